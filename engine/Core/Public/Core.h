@@ -1,0 +1,20 @@
+// The Core module: types, text, names, containers, math, logging and checks.
+#pragma once
+
+#include "Containers/Array.h"
+#include "Containers/Map.h"
+#include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
+#include "HAL/Platform.h"
+#include "HAL/PlatformTime.h"
+#include "HAL/UnrealMemory.h"
+#include "Internationalization/Text.h"
+#include "Logging/LogMacros.h"
+#include "Math/UnrealMath.h"
+#include "Misc/AssertionMacros.h"
+#include "Misc/Crc.h"
+#include "Misc/Guid.h"
+#include "Misc/OutputDevice.h"
+#include "Templates/TypeHash.h"
+#include "Templates/UnrealTemplate.h"
+#include "UObject/NameTypes.h"

@@ -1,0 +1,513 @@
+#include "UObject/Object.h"
+
+#include "ObjectRegistry.h"
+#include "UObject/Casts.h"
+#include "UObject/Class.h"
+#include "UObject/CoreUObjectLog.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+
+#include <unordered_set>
+
+// ----------------------------------------------------------------------------------------------------------------
+// UObjectBaseUtility
+
+bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
+{
+    for (const UStruct* Class = GetClass(); Class; Class = Class->GetSuperStruct())
+    {
+        if (Class == SomeBase)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+FString UObjectBaseUtility::GetPathName(const UObject* StopOuter) const
+{
+    if (this == StopOuter)
+    {
+        return FString(TEXT("None"));
+    }
+    FString Result;
+    const UObject* Outer = GetOuter();
+    if (Outer && Outer != StopOuter)
+    {
+        Result = Outer->GetPathName(StopOuter);
+        Result += TEXT(".");
+    }
+    Result += GetName();
+    return Result;
+}
+
+FString UObjectBaseUtility::GetFullName() const
+{
+    const UClass* Class = GetClass();
+    return (Class ? Class->GetName() : FString(TEXT("None"))) + TEXT(" ") + GetPathName();
+}
+
+UPackage* UObjectBaseUtility::GetOutermost() const
+{
+    const UObject* Top = static_cast<const UObject*>(this);
+    while (Top->GetOuter())
+    {
+        Top = Top->GetOuter();
+    }
+    return const_cast<UPackage*>(Cast<UPackage>(Top));
+}
+
+bool UObjectBaseUtility::IsIn(const UObject* SomeOuter) const
+{
+    for (const UObject* Outer = GetOuter(); Outer; Outer = Outer->GetOuter())
+    {
+        if (Outer == SomeOuter)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UObjectBaseUtility::MarkPendingKill()
+{
+    checkf(!IsRooted(), TEXT("Cannot destroy %s: it is in the root set"), *GetFullName());
+    SetFlags(RF_PendingKill);
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// UObject
+
+IMPLEMENT_CLASS_NO_NATIVES(UObject)
+
+UObject::UObject()
+{
+}
+
+UObject::UObject(const FObjectInitializer& ObjectInitializer)
+{
+}
+
+UObject::UObject(EStaticConstructor, EObjectFlags InFlags) : UObjectBaseUtility(InFlags)
+{
+}
+
+UWorld* UObject::GetWorld() const
+{
+    return GetOuter() ? GetOuter()->GetWorld() : nullptr;
+}
+
+UFunction* UObject::FindFunction(FName InName) const
+{
+    return GetClass() ? GetClass()->FindFunctionByName(InName) : nullptr;
+}
+
+UFunction* UObject::FindFunctionChecked(FName InName) const
+{
+    UFunction* Function = FindFunction(InName);
+    if (!Function)
+    {
+        LowLevelFatalError(TEXT("Failed to find function %s in %s"), InName.GetChars(), *GetFullName());
+    }
+    return Function;
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Object memory
+
+FUObjectAllocator& GetUObjectAllocator()
+{
+    static FUObjectAllocator* Allocator = new FUObjectAllocator();
+    return *Allocator;
+}
+
+void* FUObjectAllocator::AllocateUObject(SIZE_T Size, SIZE_T Alignment, bool bAllowPermanent)
+{
+    if (FailuresToSimulate > 0)
+    {
+        --FailuresToSimulate;
+        return nullptr;
+    }
+    Alignment = Alignment < MaxContainerAlignment ? MaxContainerAlignment : Alignment;
+    checkf(Alignment <= MaxContainerAlignment, TEXT("Objects may be aligned to at most 16 bytes"));
+    const SIZE_T Rounded = (Size + Alignment - 1) & ~(Alignment - 1);
+    if (bAllowPermanent)
+    {
+        // Class objects live for the whole run: carve them from large blocks that are never freed.
+        constexpr SIZE_T BlockSize = 256 * 1024;
+        FBlock* Block = NumPermanentBlocks > 0 ? &PermanentBlocks[NumPermanentBlocks - 1] : nullptr;
+        if (!Block || Block->Used + Rounded > Block->Size)
+        {
+            checkf(NumPermanentBlocks < MaxPermanentBlocks, TEXT("The permanent object pool is full"));
+            const SIZE_T NewSize = Rounded > BlockSize ? Rounded : BlockSize;
+            Block = &PermanentBlocks[NumPermanentBlocks++];
+            Block->Begin = static_cast<uint8*>(FMemory::Malloc(NewSize));
+            Block->Used = 0;
+            Block->Size = NewSize;
+        }
+        uint8* Result = Block->Begin + Block->Used;
+        Block->Used += Rounded;
+        FMemory::Memzero(Result, Rounded);
+        return Result;
+    }
+    void* Result = FMemory::Malloc(Rounded);
+    FMemory::Memzero(Result, Rounded);
+    return Result;
+}
+
+void FUObjectAllocator::FreeUObject(void* Object)
+{
+    if (!ResidesInPermanentPool(Object))
+    {
+        FMemory::Free(Object);
+    }
+}
+
+bool FUObjectAllocator::ResidesInPermanentPool(const void* Object) const
+{
+    const uint8* Address = static_cast<const uint8*>(Object);
+    for (int32 I = 0; I < NumPermanentBlocks; ++I)
+    {
+        if (Address >= PermanentBlocks[I].Begin && Address < PermanentBlocks[I].Begin + PermanentBlocks[I].Size)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Construction
+
+namespace
+{
+thread_local FObjectInitializer* TopInitializer = nullptr;
+}
+
+FObjectInitializer::FObjectInitializer() : PreviousInitializer(TopInitializer)
+{
+    const TArray<FPendingAllocation>& Pending = FObjectRegistry::Get().PendingAllocations;
+    Obj = Pending.IsEmpty() ? nullptr : static_cast<UObject*>(Pending.Last().Memory);
+    TopInitializer = this;
+}
+
+FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetype,
+                                       bool bInCopyTransientsFromClassDefaults, bool bInShouldInitializeProps)
+    : Obj(InObj), ObjectArchetype(InObjectArchetype), PreviousInitializer(TopInitializer),
+      bShouldInitializeProps(bInShouldInitializeProps)
+{
+    TopInitializer = this;
+}
+
+FObjectInitializer::~FObjectInitializer()
+{
+    TopInitializer = PreviousInitializer;
+    PostConstructInit();
+}
+
+FObjectInitializer* FObjectInitializer::GetTop()
+{
+    return TopInitializer;
+}
+
+UClass* FObjectInitializer::GetClass() const
+{
+    return Obj ? Obj->GetClass() : nullptr;
+}
+
+void FObjectInitializer::PostConstructInit()
+{
+    if (!Obj)
+    {
+        return;
+    }
+    if (bShouldInitializeProps)
+    {
+        Obj->GetClass()->InitializeNewObject(Obj);
+    }
+    Obj->PostInitProperties();
+}
+
+UObject* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName SubobjectFName, UClass* ReturnType,
+                                                    UClass* ClassToCreateByDefault, bool bIsRequired, bool bAbstract,
+                                                    bool bIsTransient) const
+{
+    checkf(Outer == Obj, TEXT("CreateDefaultSubobject of %s can only make subobjects of the object under construction"),
+           SubobjectFName.GetChars());
+    UClass* Class = ClassToCreateByDefault;
+    if (!Class || Class->HasAnyClassFlags(CLASS_Abstract))
+    {
+        checkf(!bIsRequired, TEXT("Required default subobject %s cannot be made from an abstract class"),
+               SubobjectFName.GetChars());
+        return nullptr;
+    }
+    checkf(Class->IsChildOf(ReturnType), TEXT("Default subobject %s is not a %s"), SubobjectFName.GetChars(),
+           *ReturnType->GetName());
+    if (StaticFindObjectFast(nullptr, Outer, SubobjectFName))
+    {
+        LowLevelFatalError(TEXT("Default subobject %s %s already exists for %s"), *Class->GetName(),
+                           SubobjectFName.GetChars(), *Outer->GetFullName());
+    }
+    EObjectFlags Flags = (Outer->GetFlags() & (RF_Public | RF_Transient)) | RF_DefaultSubObject;
+    if (Outer->IsTemplate())
+    {
+        Flags |= RF_ArchetypeObject;
+    }
+    if (bIsTransient)
+    {
+        Flags |= RF_Transient;
+    }
+    return StaticConstructObject(Class, Outer, SubobjectFName, Flags);
+}
+
+UObject* StaticAllocateObject(UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags,
+                              bool bCanReuseSubobjects, bool* bOutReusedSubobject)
+{
+    check(InClass);
+    if (bOutReusedSubobject)
+    {
+        *bOutReusedSubobject = false;
+    }
+    if (InName.IsNone())
+    {
+        InName = MakeUniqueObjectName(InOuter, InClass);
+    }
+    const SIZE_T Size = static_cast<SIZE_T>(InClass->GetPropertiesSize());
+    checkf(Size >= sizeof(UObject), TEXT("Class %s has no instance size"), *InClass->GetName());
+    void* Memory = GUObjectAllocator.AllocateUObject(Size, static_cast<SIZE_T>(InClass->GetMinAlignment()), false);
+    if (!Memory)
+    {
+        return nullptr;
+    }
+    FObjectRegistry::Get().PendingAllocations.Add(FPendingAllocation{Memory, InClass, InOuter, InName, InFlags});
+    return static_cast<UObject*>(Memory);
+}
+
+UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags,
+                               UObject* InTemplate)
+{
+    check(InClass);
+    checkf(!InClass->HasAnyClassFlags(CLASS_Abstract) || (InFlags & RF_ClassDefaultObject),
+           TEXT("Cannot make an object of the abstract class %s"), *InClass->GetName());
+    checkf(InClass->ClassConstructor, TEXT("Class %s has no class constructor"), *InClass->GetName());
+    UObject* Object = StaticAllocateObject(InClass, InOuter, InName, InFlags);
+    if (!Object)
+    {
+        return nullptr;
+    }
+    FObjectInitializer Initializer(Object, InTemplate, false, true);
+    (*InClass->ClassConstructor)(Initializer);
+    return Object;
+}
+
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
+{
+    static TMap<FName, int32>* Counters = new TMap<FName, int32>();
+    const FName BaseName = Class->GetFName();
+    int32& Counter = Counters->FindOrAdd(BaseName);
+    while (true)
+    {
+        const FName Candidate(FString::Printf(TEXT("%s_%d"), BaseName.GetChars(), Counter++));
+        if (!StaticFindObjectFast(nullptr, Outer, Candidate))
+        {
+            return Candidate;
+        }
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Finding
+
+UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName ObjectName, bool bExactClass,
+                              bool bAnyPackage, EObjectFlags ExclusiveFlags)
+{
+    FObjectRegistry& Registry = FObjectRegistry::Get();
+    auto Matches = [&](UObjectBase* Candidate)
+    {
+        UObject* Object = static_cast<UObject*>(Candidate);
+        if (Object->GetFName() != ObjectName || Object->HasAnyFlags(ExclusiveFlags))
+        {
+            return false;
+        }
+        if (ObjectClass && (bExactClass ? Object->GetClass() != ObjectClass : !Object->IsA(ObjectClass)))
+        {
+            return false;
+        }
+        return true;
+    };
+    if (bAnyPackage)
+    {
+        for (const FObjectItem& Item : Registry.Items)
+        {
+            if (Item.Object && Matches(Item.Object))
+            {
+                return static_cast<UObject*>(Item.Object);
+            }
+        }
+        return nullptr;
+    }
+    auto It = Registry.Hash.find(FObjectKey{ObjectPackage, ObjectName.GetComparisonIndex()});
+    if (It == Registry.Hash.end())
+    {
+        return nullptr;
+    }
+    for (UObjectBase* Candidate : It->second)
+    {
+        if (Matches(Candidate))
+        {
+            return static_cast<UObject*>(Candidate);
+        }
+    }
+    return nullptr;
+}
+
+UObject* StaticFindObject(UClass* ObjectClass, const FString& PathName)
+{
+    // Walk the path one name at a time: "/Script/Trelk.TrelkCharacter" is the package "/Script/Trelk", then
+    // the object "TrelkCharacter" in it.
+    FString Rest = PathName;
+    FString Head;
+    UObject* Outer = nullptr;
+    while (!Rest.IsEmpty())
+    {
+        FString Next;
+        if (!Rest.Split(TEXT("."), &Head, &Next))
+        {
+            Head = Rest;
+            Next = FString();
+        }
+        UObject* Found = StaticFindObjectFast(Next.IsEmpty() ? ObjectClass : nullptr, Outer, FName(Head, FNAME_Find));
+        if (!Found || Head.IsEmpty())
+        {
+            return nullptr;
+        }
+        Outer = Found;
+        Rest = Next;
+    }
+    return Outer;
+}
+
+UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
+{
+    const FName Name(PackageName);
+    if (UObject* Existing = StaticFindObjectFast(UPackage::StaticClass(), InOuter, Name))
+    {
+        return static_cast<UPackage*>(Existing);
+    }
+    return static_cast<UPackage*>(StaticConstructObject(UPackage::StaticClass(), InOuter, Name, RF_Public));
+}
+
+UPackage* GetTransientPackage()
+{
+    static UPackage* Transient = nullptr;
+    if (!Transient)
+    {
+        Transient = CreatePackage(nullptr, TEXT("/Engine/Transient"));
+        Transient->AddToRoot();
+    }
+    return Transient;
+}
+
+void ForEachObject(const std::function<void(UObject*)>& Visitor)
+{
+    FObjectRegistry& Registry = FObjectRegistry::Get();
+    for (int32 I = 0; I < Registry.Items.Num(); ++I)
+    {
+        if (UObjectBase* Object = Registry.Items[I].Object)
+        {
+            Visitor(static_cast<UObject*>(Object));
+        }
+    }
+}
+
+int32 GetNumObjects()
+{
+    return FObjectRegistry::Get().NumLiveObjects;
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Freeing
+
+namespace
+{
+std::unordered_set<const UObject*>* ObjectsBeingFreed = nullptr;
+
+bool IsBeingFreed(const UObject* Object)
+{
+    return Object && ObjectsBeingFreed->count(Object) != 0;
+}
+} // namespace
+
+int32 CollectGarbage()
+{
+    FObjectRegistry& Registry = FObjectRegistry::Get();
+    std::unordered_set<const UObject*> Doomed;
+    TArray<UObject*> DoomedInOrder;
+
+    // An object goes when it, or any of its outers, is pending kill (components go with their actor).
+    for (const FObjectItem& Item : Registry.Items)
+    {
+        UObject* Object = static_cast<UObject*>(Item.Object);
+        if (!Object || Object->IsRooted() || GUObjectAllocator.ResidesInPermanentPool(Object))
+        {
+            continue;
+        }
+        for (const UObject* Candidate = Object; Candidate; Candidate = Candidate->GetOuter())
+        {
+            if (Candidate->IsPendingKill())
+            {
+                Doomed.insert(Object);
+                DoomedInOrder.Add(Object);
+                break;
+            }
+        }
+    }
+    if (DoomedInOrder.IsEmpty())
+    {
+        return 0;
+    }
+
+    // Clear every reflected reference that a surviving object holds to a doomed one.
+    ObjectsBeingFreed = &Doomed;
+    for (const FObjectItem& Item : Registry.Items)
+    {
+        UObject* Object = static_cast<UObject*>(Item.Object);
+        if (!Object || Doomed.count(Object) || !Object->GetClass())
+        {
+            continue;
+        }
+        for (UProperty* Property = Object->GetClass()->RefLink; Property; Property = Property->NextRef)
+        {
+            Property->ClearReferencesTo(Property->ContainerPtrToValuePtr<void>(Object), &IsBeingFreed);
+        }
+    }
+    ObjectsBeingFreed = nullptr;
+
+    for (UObject* Object : DoomedInOrder)
+    {
+        Object->SetFlags(RF_BeginDestroyed | RF_Unreachable);
+        Object->BeginDestroy();
+    }
+    // Destructors run after every BeginDestroy; a destructor never uses another object.
+    for (int32 I = DoomedInOrder.Num() - 1; I >= 0; --I)
+    {
+        UObject* Object = DoomedInOrder[I];
+        Object->~UObject();
+        GUObjectAllocator.FreeUObject(Object);
+    }
+    UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), DoomedInOrder.Num());
+    return DoomedInOrder.Num();
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Casts
+
+void CastLogError(const TCHAR* FromType, const TCHAR* ToType)
+{
+    LowLevelFatalError(TEXT("Cast of %s to %s failed"), FromType, ToType);
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// UPackage
+
+IMPLEMENT_CLASS_NO_NATIVES(UPackage)

@@ -1,0 +1,76 @@
+// The object system's bookkeeping: the object array (slots with serial numbers for weak references), the hash
+// of objects by outer and name, allocations waiting for their constructor, and objects waiting for their
+// deferred registration. Private to CoreUObject.
+#pragma once
+
+#include "Containers/Array.h"
+#include "UObject/NameTypes.h"
+#include "UObject/ObjectMacros.h"
+
+#include <unordered_map>
+#include <vector>
+
+class UObjectBase;
+class UObject;
+class UClass;
+
+struct FObjectItem
+{
+    UObjectBase* Object = nullptr;
+    int32 SerialNumber = 0;
+};
+
+struct FPendingAllocation
+{
+    void* Memory;
+    UClass* Class;
+    UObject* Outer;
+    FName Name;
+    EObjectFlags Flags;
+};
+
+struct FPendingRegistrant
+{
+    UObjectBase* Object;
+    const TCHAR* PackageName;
+    const TCHAR* Name;
+};
+
+struct FObjectKey
+{
+    const UObject* Outer;
+    int32 NameIndex;
+    bool operator==(const FObjectKey& Other) const { return Outer == Other.Outer && NameIndex == Other.NameIndex; }
+};
+
+struct FObjectKeyHash
+{
+    SIZE_T operator()(const FObjectKey& Key) const
+    {
+        return std::hash<const void*>()(Key.Outer) ^ (static_cast<SIZE_T>(Key.NameIndex) * 0x9e3779b97f4a7c15ull);
+    }
+};
+
+struct FObjectRegistry
+{
+    TArray<FObjectItem> Items;
+    TArray<int32> FreeSlots;
+    int32 NextSerialNumber = 1;
+    int32 NumLiveObjects = 0;
+    std::unordered_map<FObjectKey, std::vector<UObjectBase*>, FObjectKeyHash> Hash;
+    TArray<FPendingAllocation> PendingAllocations;
+    TArray<FPendingRegistrant> PendingRegistrants;
+    bool bInitialized = false;
+
+    int32 AddObject(UObjectBase* Object);
+    void RemoveObject(UObjectBase* Object);
+    void HashObject(UObjectBase* Object);
+    void UnhashObject(UObjectBase* Object);
+
+    // Created on first use and never destroyed, so objects stay reachable (and valid) until the process ends.
+    static FObjectRegistry& Get();
+
+    // Direct access for UObjectBase, which keeps these fields private.
+    static void SetIndex(UObjectBase* Object, int32 Index);
+    static void SetFields(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name);
+};

@@ -1,0 +1,20 @@
+// The CoreUObject module: objects, reflection, the script interpreter, dynamic delegates and deferred registration.
+#pragma once
+
+#include "Core.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Casts.h"
+#include "UObject/Class.h"
+#include "UObject/CoreUObjectLog.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/Package.h"
+#include "UObject/Script.h"
+#include "UObject/ScriptBuilder.h"
+#include "UObject/ScriptDelegates.h"
+#include "UObject/Stack.h"
+#include "UObject/SubclassOf.h"
+#include "UObject/UObjectBase.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include "UObject/WeakObjectPtr.h"
