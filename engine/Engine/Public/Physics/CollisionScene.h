@@ -8,7 +8,20 @@
 // responses R with the response min(R[C], Q[T]). A block stops the query; an overlap is reported by overlap tests
 // (sweeps and traces pass through it). A body whose setting is NoCollision or PhysicsOnly takes part in no query.
 //
-// Units: world units (centimetres by convention). Single precision throughout. Used on the game thread only.
+// Shapes and scale: a body's shape is placed by its transform's rotation and translation. Scale is applied per
+// axis to a box's half-extents; a sphere's radius takes the smallest absolute scale; a capsule's radius takes the
+// smaller absolute X or Y scale and its half-height the absolute Z scale (no ellipsoids). Sweeps take a rotation
+// only and are never scaled.
+//
+// Contact: two shapes touch when the gap between their surfaces is at most 0.005 units. Overlap tests count
+// touching shapes as overlapping; a sweep stops with a gap of 0.0025 to 0.005 units before the body it hits, so
+// the shape at the hit's Location never overlaps that body and the next move starts touching it.
+//
+// Determinism: results depend only on the sequence of calls. Where several bodies are hit at the same time or
+// distance, the lower body id wins; lists of bodies come in ascending id order.
+//
+// Units: world units (centimetres by convention). Single precision throughout. Used on the game thread only; the
+// queries are const but share scratch state inside the scene, so they must not run concurrently.
 #pragma once
 
 #include "Containers/Array.h"
@@ -16,6 +29,8 @@
 
 #include <memory>
 
+// A body's handle. Ids are never negative; a removed body's id is never handed out again for a long while (the
+// slot's reuse count is part of it), and passing a removed body's id to the scene is a fatal error.
 using FBodyId = int32;
 constexpr FBodyId InvalidBodyId = -1;
 
@@ -26,7 +41,10 @@ struct FBodyDesc
     ECollisionChannel ObjectType = ECC_WorldStatic;
     FCollisionResponseContainer Responses;
     ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-    // Bodies that never move (floors, walls) may be stored in a form that is faster to query.
+    // Bodies that never move (floors, walls) may be stored in a form that is faster to query. Static bodies are
+    // indexed together, and any change to one of them (adding, moving, reshaping, removing) rebuilds that index
+    // before the next query (about a millisecond for 25,000 boxes): fine while a level loads or now and then,
+    // wasteful every frame. A body that moves should not be static.
     bool bStatic = false;
     // The id of the owning actor (used by ignore lists); any value, the scene only compares it.
     int32 OwnerId = 0;
@@ -43,9 +61,13 @@ struct FCollisionQueryFilter
     // The querier's response to each object type (all block for traces with default response parameters).
     FCollisionResponseContainer QuerierResponses;
 
-    bool Ignores(FBodyId Body, int32 OwnerId) const { return IgnoredBodies.Contains(Body) || IgnoredOwnerIds.Contains(OwnerId); }
+    bool Ignores(FBodyId Body, int32 OwnerId) const
+    {
+        return IgnoredBodies.Contains(Body) || IgnoredOwnerIds.Contains(OwnerId);
+    }
 };
 
+// One hit of a trace or a sweep. On a miss the record is reset (Body InvalidBodyId, Time 1).
 struct FSceneHit
 {
     FBodyId Body = InvalidBodyId;
@@ -54,16 +76,20 @@ struct FSceneHit
     float Time = 1.0f;
     // Distance from the start to Location.
     float Distance = 0.0f;
-    // Traces: the point hit. Sweeps: the centre of the swept shape at contact.
+    // Traces: the point hit. Sweeps: the centre of the swept shape at contact (Start + Time * (End - Start)).
     FVector Location;
     // The contact point on the surface of the body hit.
     FVector ImpactPoint;
     // Traces: the surface normal. Sweeps: the normal of the swept shape at contact (from the contact point
-    // towards the shape's centre).
+    // towards the shape's centre), which is also the direction from the body hit towards the swept shape along
+    // which they are closest; sliding along the plane of Normal never goes deeper.
     FVector Normal;
-    // The surface normal of the body hit at the contact point.
+    // The surface normal of the body hit at the contact point. Against a box this is the normal of the face the
+    // contact lies on; on an edge or a corner of a box, and against spheres and capsules, it equals Normal.
     FVector ImpactNormal;
-    // The query began inside the body; Normal then points out of it and PenetrationDepth says how far.
+    // The query began inside the body (Time and Distance are 0, Location is Start). Sweeps: Normal is the
+    // direction that pushes the shape out of the body by the least travel, and PenetrationDepth that travel.
+    // Traces: Normal and ImpactNormal point back along the trace and PenetrationDepth is 0.
     bool bStartPenetrating = false;
     float PenetrationDepth = 0.0f;
 };
@@ -85,19 +111,41 @@ public:
     void SetResponses(FBodyId Body, const FCollisionResponseContainer& Responses);
     const FBodyDesc& GetBody(FBodyId Body) const;
     int32 GetNumBodies() const;
+    // Whether Body names a body of this scene (false for removed bodies and InvalidBodyId).
+    bool IsValidBody(FBodyId Body) const;
+    // The world-aligned box that holds the body's shape.
+    FBox GetBodyBounds(FBodyId Body) const;
+    // Every body, in ascending id order.
+    void GetBodyIds(TArray<FBodyId>& OutBodies) const;
+    // The response a query on Channel by a querier with QuerierResponses meets at Body (the rule above), for
+    // example to tell overlaps from blocks among the bodies an Overlap query returned.
+    ECollisionResponse GetQueryResponse(FBodyId Body, ECollisionChannel Channel,
+                                        const FCollisionResponseContainer& QuerierResponses) const;
 
-    // The first blocking hit of the segment Start-End on Channel, if any.
+    // The first blocking hit of the segment Start-End on Channel, if any. A trace that starts strictly inside a
+    // blocking body hits it at Time 0 with bStartPenetrating; one that starts on a surface hits it at Time 0 only
+    // when it heads into the body. A trace of zero length finds a body its point lies in.
     bool LineTrace(const FVector& Start, const FVector& End, ECollisionChannel Channel,
                    const FCollisionQueryFilter& Filter, FSceneHit& OutHit) const;
     // The first blocking hit of Shape (rotated by Rotation) moved from Start to End. A body the shape already
     // overlaps at Start counts only when the move goes deeper into it (so a shape can always move out).
+    //
+    // In detail, for a body that the shape touches or overlaps at Start (gap at most 0.005 units): a move whose
+    // component into the body's surface (against the push-out direction) is at most 0.0001 of its length, plus
+    // 0.00001 units, slides or leaves and the body is skipped; a move that goes deeper hits it at Time 0, with
+    // bStartPenetrating and PenetrationDepth when the shape was inside (gap below 0), and as a plain hit when it
+    // was only touching. Every other body is hit at the first contact along the move, found by advancing the shape
+    // no further than the gap allows at each step, so fast shapes never pass through thin bodies. A sweep of zero
+    // length hits nothing. Any shape may be swept, boxes included (box against box gives an approximate
+    // ImpactPoint: the middle of the touching feature).
     bool Sweep(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
                ECollisionChannel Channel, const FCollisionQueryFilter& Filter, FSceneHit& OutHit) const;
-    // Every body that Shape at Transform touches with at least MinResponse (ECR_Overlap or ECR_Block), in
-    // ascending body id order.
+    // Every body that Shape at Transform touches with at least MinResponse (ECR_Overlap or ECR_Block; Ignore is
+    // taken as Overlap), in ascending body id order. OutBodies is emptied first and keeps its storage.
     void Overlap(const FCollisionShape& Shape, const FTransform& Transform, ECollisionChannel Channel,
                  const FCollisionQueryFilter& Filter, ECollisionResponse MinResponse, TArray<FBodyId>& OutBodies) const;
-    // Whether two bodies touch (their shapes intersect or touch within a small tolerance).
+    // Whether two bodies touch (their shapes intersect or touch within a small tolerance). Geometry only: the
+    // bodies' responses and collision settings are not consulted.
     bool BodiesOverlap(FBodyId A, FBodyId B) const;
 
 private:

@@ -1,0 +1,36 @@
+#include "Physics/CellGrid.h"
+
+#include "Physics/RayCast.h"
+
+bool FCellRange::Intersect(const FCellRange& Other, FCellRange& OutShared) const
+{
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        OutShared.Min[Axis] = FMath::Max(Min[Axis], Other.Min[Axis]);
+        OutShared.Max[Axis] = FMath::Min(Max[Axis], Other.Max[Axis]);
+        if (OutShared.Min[Axis] > OutShared.Max[Axis])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize)
+{
+    FCellRange Range;
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        Range.Min[Axis] = CellCoordinateOf(Bounds.Min[Axis], InvCellSize);
+        Range.Max[Axis] = CellCoordinateOf(Bounds.Max[Axis], InvCellSize);
+    }
+    return Range;
+}
+
+bool ClipRayToCells(const FVector& Start, const FVector& Direction, float Length, float CellSize,
+                    const FCellRange& Region, float& OutEnter)
+{
+    const FBox Box(FVector(float(Region.Min.X), float(Region.Min.Y), float(Region.Min.Z)) * CellSize,
+                   FVector(float(Region.Max.X + 1), float(Region.Max.Y + 1), float(Region.Max.Z + 1)) * CellSize);
+    return FBoundsRay(Start, Direction).Enters(Box, Length, OutEnter);
+}

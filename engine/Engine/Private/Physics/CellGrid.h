@@ -1,0 +1,132 @@
+// Cube-shaped cells of a uniform grid: their coordinates, ranges of them, and the walk of a ray through them.
+// Cell (X, Y, Z) of a grid with cell size S covers [X*S, (X+1)*S) and so on along each axis.
+#pragma once
+
+#include "Containers/Array.h"
+#include "Math/Box.h"
+
+struct FCellCoord
+{
+    int32 X = 0;
+    int32 Y = 0;
+    int32 Z = 0;
+
+    int32& operator[](int32 Axis) { return Axis == 0 ? X : (Axis == 1 ? Y : Z); }
+    int32 operator[](int32 Axis) const { return Axis == 0 ? X : (Axis == 1 ? Y : Z); }
+    bool operator==(const FCellCoord& Other) const { return X == Other.X && Y == Other.Y && Z == Other.Z; }
+};
+
+// The cells from Min to Max, both included.
+struct FCellRange
+{
+    FCellCoord Min;
+    FCellCoord Max;
+
+    bool operator==(const FCellRange& Other) const { return Min == Other.Min && Max == Other.Max; }
+    bool Contains(const FCellCoord& Cell) const
+    {
+        return Cell.X >= Min.X && Cell.X <= Max.X && Cell.Y >= Min.Y && Cell.Y <= Max.Y && Cell.Z >= Min.Z &&
+               Cell.Z <= Max.Z;
+    }
+    // Whether the range holds at most Count cells (without overflowing on huge ranges).
+    bool HasAtMostCells(int64 Count) const
+    {
+        const int64 Columns = int64(Max.X - Min.X + 1) * int64(Max.Y - Min.Y + 1);
+        return Columns <= Count && int64(Max.Z - Min.Z + 1) <= Count / Columns;
+    }
+    // The cells of both ranges; false when they share none.
+    bool Intersect(const FCellRange& Other, FCellRange& OutShared) const;
+    template <typename FFunction>
+    void ForEachCell(FFunction&& Function) const
+    {
+        for (int32 Z = Min.Z; Z <= Max.Z; ++Z)
+        {
+            for (int32 Y = Min.Y; Y <= Max.Y; ++Y)
+            {
+                for (int32 X = Min.X; X <= Max.X; ++X)
+                {
+                    Function(FCellCoord{X, Y, Z});
+                }
+            }
+        }
+    }
+};
+
+// The cell that holds a world coordinate, for a grid whose cells are 1 / InvCellSize wide. Coordinates are kept
+// well inside int32 whatever the input (NaN included), so ranges and their sizes cannot overflow.
+inline int32 CellCoordinateOf(float World, float InvCellSize)
+{
+    constexpr float MaxCellCoordinate = float(1 << 28);
+    const float Scaled = FMath::Clamp(World * InvCellSize, -MaxCellCoordinate, MaxCellCoordinate);
+    const int32 Truncated = int32(Scaled);
+    return Truncated - (Scaled < float(Truncated) ? 1 : 0); // floor
+}
+
+// The cells that Bounds touches.
+FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize);
+
+// Calls VisitCell(Cell) for the cells of Region that the ray Start + t*Direction (unit) crosses, in the order it
+// crosses them, for 0 <= t <= Length; stops at the first cell that the ray enters beyond Limit, which VisitCell may
+// lower as it goes. (Amanatides and Woo: step into whichever neighbouring cell the ray reaches first.)
+template <typename FVisitCell>
+void WalkCells(const FVector& Start, const FVector& Direction, float Length, const float& Limit, float CellSize,
+               const FCellRange& Region, FVisitCell&& VisitCell);
+
+bool ClipRayToCells(const FVector& Start, const FVector& Direction, float Length, float CellSize,
+                    const FCellRange& Region, float& OutEnter);
+
+template <typename FVisitCell>
+void WalkCells(const FVector& Start, const FVector& Direction, float Length, const float& Limit, float CellSize,
+               const FCellRange& Region, FVisitCell&& VisitCell)
+{
+    float Enter = 0.0f;
+    if (!ClipRayToCells(Start, Direction, Length, CellSize, Region, Enter))
+    {
+        return;
+    }
+    const FVector EntryPoint = Start + Direction * Enter;
+    const float InvCellSize = 1.0f / CellSize;
+    FCellCoord Cell;
+    int32 Step[3];
+    float NextBoundary[3];
+    float BoundaryStep[3];
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        Cell[Axis] = FMath::Clamp(CellCoordinateOf(EntryPoint[Axis], InvCellSize), Region.Min[Axis], Region.Max[Axis]);
+        if (Direction[Axis] > SMALL_NUMBER)
+        {
+            Step[Axis] = 1;
+            NextBoundary[Axis] = (float(Cell[Axis] + 1) * CellSize - Start[Axis]) / Direction[Axis];
+            BoundaryStep[Axis] = CellSize / Direction[Axis];
+        }
+        else if (Direction[Axis] < -SMALL_NUMBER)
+        {
+            Step[Axis] = -1;
+            NextBoundary[Axis] = (float(Cell[Axis]) * CellSize - Start[Axis]) / Direction[Axis];
+            BoundaryStep[Axis] = -CellSize / Direction[Axis];
+        }
+        else
+        {
+            Step[Axis] = 0;
+            NextBoundary[Axis] = BIG_NUMBER;
+            BoundaryStep[Axis] = 0.0f;
+        }
+    }
+    for (;;)
+    {
+        VisitCell(Cell);
+        const int32 Axis = NextBoundary[0] < NextBoundary[1] ? (NextBoundary[0] < NextBoundary[2] ? 0 : 2)
+                                                             : (NextBoundary[1] < NextBoundary[2] ? 1 : 2);
+        // Leaving the region ends the walk too (below), so a ray from far away costs little.
+        if (NextBoundary[Axis] > Length || NextBoundary[Axis] > Limit)
+        {
+            return;
+        }
+        Cell[Axis] += Step[Axis];
+        if (Cell[Axis] < Region.Min[Axis] || Cell[Axis] > Region.Max[Axis])
+        {
+            return;
+        }
+        NextBoundary[Axis] += BoundaryStep[Axis];
+    }
+}

@@ -1,0 +1,166 @@
+// Line traces, sweeps and overlap tests of FCollisionScene: broadphase candidates, filtered by response and
+// ignore list, tested exactly, merged so that the nearest hit wins and equal hits go to the lower body id.
+#include "Physics/CollisionScene.h"
+
+#include "Physics/CollisionSceneState.h"
+#include "Physics/RayCast.h"
+#include "Physics/ShapeSweep.h"
+
+namespace
+{
+// Whether a candidate at Value (a distance or a time) from body Id beats the best so far.
+bool IsBetter(float Value, FBodyId Id, float BestValue, FBodyId BestId)
+{
+    return BestId == InvalidBodyId || Value < BestValue || (Value == BestValue && Id < BestId);
+}
+} // namespace
+
+bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, ECollisionChannel Channel,
+                                const FCollisionQueryFilter& Filter, FSceneHit& OutHit) const
+{
+    check(Channel < ECC_MAX);
+    OutHit = FSceneHit();
+    if (Start.ContainsNaN() || End.ContainsNaN())
+    {
+        return false;
+    }
+    const FVector Delta = End - Start;
+    const float Length = Delta.Size();
+    // A trace of no length still finds the bodies its point lies in.
+    const FVector Direction = Length > SMALL_NUMBER ? Delta / Length : FVector(0.0f, 0.0f, 1.0f);
+
+    float BestDistance = Length;
+    FBodyId BestId = InvalidBodyId;
+    const FBodySlot* BestSlot = nullptr;
+    FRayHit BestRay;
+    const FBoundsRay BoundsRay(Start, Direction);
+    auto Visit = [&](int32 SlotIndex, const FBox& Bounds)
+    {
+        float Entry = 0.0f;
+        if (!BoundsRay.Enters(Bounds, BestDistance, Entry) || !Impl->FirstVisit(SlotIndex))
+        {
+            return;
+        }
+        const FBodySlot* Slot = Impl->FilterCandidate(SlotIndex, Channel, Filter, ECR_Block);
+        FRayHit Ray;
+        if (Slot != nullptr && RayCastShape(Slot->Core, Start, Direction, BestDistance, Ray) &&
+            IsBetter(Ray.Distance, Slot->Id, BestDistance, BestId))
+        {
+            BestDistance = Ray.Distance;
+            BestId = Slot->Id;
+            BestSlot = Slot;
+            BestRay = Ray;
+        }
+    };
+    Impl->VisitSegment(Start, Direction, Length, BestDistance, Visit);
+    if (BestSlot == nullptr)
+    {
+        return false;
+    }
+    OutHit.Body = BestId;
+    OutHit.UserData = BestSlot->Desc.UserData;
+    OutHit.Time = Length > SMALL_NUMBER ? BestRay.Distance / Length : 0.0f;
+    OutHit.Distance = BestRay.Distance;
+    OutHit.Location = Start + Direction * BestRay.Distance;
+    OutHit.ImpactPoint = OutHit.Location;
+    OutHit.Normal = BestRay.Normal;
+    OutHit.ImpactNormal = BestRay.Normal;
+    OutHit.bStartPenetrating = BestRay.bStartInside;
+    return true;
+}
+
+bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
+                            const FVector& End, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
+                            FSceneHit& OutHit) const
+{
+    check(Channel < ECC_MAX);
+    OutHit = FSceneHit();
+    if (Start.ContainsNaN() || End.ContainsNaN() || Rotation.ContainsNaN())
+    {
+        return false;
+    }
+    const FCollisionCore Moving = MakeCollisionCore(Shape, Rotation, Start);
+    const FVector Delta = End - Start;
+    const FBox StartBounds = Moving.GetBounds();
+    FBox SweptBounds = StartBounds;
+    SweptBounds += Moving.Translated(Delta).GetBounds();
+    SweptBounds = SweptBounds.ExpandBy(CollisionTolerance::ContactGap);
+    // A body can be reached no sooner than the moving bounds reach its bounds.
+    const FVector Reach = StartBounds.GetExtent() + FVector(CollisionTolerance::ContactGap);
+    const FBoundsRay BoundsRay(Moving.Center, Delta);
+
+    float BestTime = 1.0f;
+    FBodyId BestId = InvalidBodyId;
+    const FBodySlot* BestSlot = nullptr;
+    FSweepContact Best;
+    Impl->VisitBounds(
+        SweptBounds,
+        [&](int32 SlotIndex)
+        {
+            float Entry = 0.0f;
+            if (!BoundsRay.Enters(Impl->QueryData[SlotIndex].GetBounds().ExpandBy(Reach), BestTime, Entry))
+            {
+                return;
+            }
+            const FBodySlot* Slot = Impl->FilterCandidate(SlotIndex, Channel, Filter, ECR_Block);
+            FSweepContact Contact;
+            if (Slot != nullptr && SweepShape(Moving, Delta, Slot->Core, BestTime, Contact) &&
+                IsBetter(Contact.Time, Slot->Id, BestTime, BestId))
+            {
+                BestTime = Contact.Time;
+                BestId = Slot->Id;
+                BestSlot = Slot;
+                Best = Contact;
+            }
+        });
+    if (BestSlot == nullptr)
+    {
+        return false;
+    }
+    const FShapeSeparation& Separation = Best.Separation;
+    OutHit.Body = BestId;
+    OutHit.UserData = BestSlot->Desc.UserData;
+    OutHit.Time = Best.Time;
+    OutHit.Distance = Delta.Size() * Best.Time;
+    OutHit.Location = Start + Delta * Best.Time;
+    OutHit.ImpactPoint = Separation.PointOnB;
+    OutHit.Normal = Separation.Normal;
+    OutHit.ImpactNormal = SurfaceNormalAt(BestSlot->Core, Separation.PointOnB, Separation.Normal);
+    OutHit.bStartPenetrating = Best.bStartPenetrating;
+    OutHit.PenetrationDepth = Best.bStartPenetrating ? -Separation.Gap : 0.0f;
+    return true;
+}
+
+void FCollisionScene::Overlap(const FCollisionShape& Shape, const FTransform& Transform, ECollisionChannel Channel,
+                              const FCollisionQueryFilter& Filter, ECollisionResponse MinResponse,
+                              TArray<FBodyId>& OutBodies) const
+{
+    check(Channel < ECC_MAX);
+    OutBodies.Reset();
+    if (Transform.GetLocation().ContainsNaN() || Transform.GetRotation().ContainsNaN())
+    {
+        return;
+    }
+    // An ignoring body never overlaps, whatever the caller asks for.
+    const ECollisionResponse Needed = FMath::Max(MinResponse, ECR_Overlap);
+    const FCollisionCore Query = MakeCollisionCore(Shape, Transform);
+    const FBox Bounds = Query.GetBounds().ExpandBy(CollisionTolerance::ContactGap);
+    Impl->VisitBounds(Bounds,
+                      [&](int32 SlotIndex)
+                      {
+                          const FBodySlot* Slot = Impl->FilterCandidate(SlotIndex, Channel, Filter, Needed);
+                          if (Slot != nullptr && ShapesTouch(Query, Slot->Core))
+                          {
+                              OutBodies.Add(Slot->Id);
+                          }
+                      });
+    OutBodies.Sort();
+}
+
+bool FCollisionScene::BodiesOverlap(FBodyId A, FBodyId B) const
+{
+    const int32 SlotA = Impl->SlotIndexOf(A);
+    const int32 SlotB = Impl->SlotIndexOf(B);
+    return Impl->QueryData[SlotA].BoundsMeet(Impl->QueryData[SlotB].GetBounds()) &&
+           ShapesTouch(Impl->Slots[SlotA].Core, Impl->Slots[SlotB].Core);
+}

@@ -1,0 +1,151 @@
+// The state behind FCollisionScene: the body slots, the indexes that find them (one for static bodies, one for
+// moving ones) and the marks that keep a query from testing a body twice. Shared by the body bookkeeping
+// (CollisionScene.cpp) and the queries (CollisionSceneQueries.cpp).
+#pragma once
+
+#include "Physics/BroadPhase.h"
+#include "Physics/CollisionCore.h"
+#include "Physics/CollisionScene.h"
+#include "Physics/StaticGrid.h"
+
+struct FBodySlot
+{
+    FBodyDesc Desc;
+    // The shape placed in the world.
+    FCollisionCore Core;
+    FBroadPhaseProxy Proxy;
+    // InvalidBodyId while the slot is free.
+    FBodyId Id = InvalidBodyId;
+    // Raised each time the slot is reused, so that the id of a removed body never names its successor.
+    uint32 Serial = 0;
+};
+
+// What a query reads of every candidate the broadphase offers, kept apart from the rest of the body so that
+// turning a candidate away costs one small read: the body's bounds (its shape's, with
+// CollisionTolerance::BoundsMargin added), the mark of the last query that saw it, and what filters test.
+struct FBodyQueryData
+{
+    FVector BoundsMin;
+    FVector BoundsMax;
+    uint32 VisitMark = 0;
+    FBodyId Id = InvalidBodyId;
+    int32 OwnerId = 0;
+    uint8 ObjectType = ECC_WorldStatic;
+    // The collision setting lets the body take part in queries.
+    bool bQueryEnabled = false;
+    // Two bits per channel.
+    uint64 PackedResponses = 0;
+
+    FBox GetBounds() const { return FBox(BoundsMin, BoundsMax); }
+    bool BoundsMeet(const FBox& Box) const
+    {
+        return BoundsMin.X <= Box.Max.X && Box.Min.X <= BoundsMax.X && BoundsMin.Y <= Box.Max.Y &&
+               Box.Min.Y <= BoundsMax.Y && BoundsMin.Z <= Box.Max.Z && Box.Min.Z <= BoundsMax.Z;
+    }
+    // The response a query on Channel by a querier with the given responses meets here (Ignore when the body
+    // takes part in no query).
+    ECollisionResponse ResponseTo(ECollisionChannel Channel, const FCollisionResponseContainer& Querier) const
+    {
+        if (!bQueryEnabled)
+        {
+            return ECR_Ignore;
+        }
+        const auto Own = ECollisionResponse((PackedResponses >> (2 * Channel)) & 3u);
+        return FMath::Min(Own, Querier.GetResponse(ECollisionChannel(ObjectType)));
+    }
+    // Copies the filter settings of a body's description.
+    void SetFilter(const FBodyDesc& Desc);
+};
+
+struct FCollisionScene::FImpl
+{
+    // A body id is its slot index in the low bits and the slot's serial above them.
+    static constexpr int32 SlotBits = 20;
+    static constexpr int32 MaxSlots = 1 << SlotBits;
+    static constexpr uint32 MaxSerial = (1u << (31 - SlotBits)) - 1;
+
+    // Moving bodies are filed in cells about a room wide, so a character or a short trace meets a handful of
+    // cells; a body that would cover more than MaxMovingCellsPerBody of them goes to a coarser grid.
+    static constexpr float MovingCellSize = 256.0f;
+    static constexpr int64 MaxMovingCellsPerBody = 64;
+
+    FImpl();
+
+    int32 SlotIndexOf(FBodyId Body) const;
+    FBodySlot& SlotOf(FBodyId Body) { return Slots[SlotIndexOf(Body)]; }
+    const FBodySlot& SlotOf(FBodyId Body) const { return Slots[SlotIndexOf(Body)]; }
+    // Recomputes a body's placed shape and bounds after its shape or transform changed, and refiles it.
+    void Refresh(FBodySlot& Slot, int32 SlotIndex);
+    // Takes a body out of its broadphase.
+    void Unfile(FBodySlot& Slot, int32 SlotIndex);
+
+    // Starts a query: afterwards FirstVisit is true once per slot, and the static index is up to date.
+    void BeginQuery();
+    bool FirstVisit(int32 SlotIndex)
+    {
+        uint32& Mark = QueryData[SlotIndex].VisitMark;
+        if (Mark == QueryStamp)
+        {
+            return false;
+        }
+        Mark = QueryStamp;
+        return true;
+    }
+    // Starts a query, then Visit(SlotIndex) once for each body, static or moving, whose bounds meet Bounds.
+    template <typename FVisit>
+    void VisitBounds(const FBox& Bounds, FVisit&& Visit)
+    {
+        BeginQuery();
+        StaticGrid.VisitBounds(Bounds,
+                               [&](const FStaticGrid::FEntry& Entry)
+                               {
+                                   if (FirstVisit(Entry.Item))
+                                   {
+                                       Visit(Entry.Item);
+                                   }
+                               });
+        MovingPhase.VisitBounds(Bounds,
+                                [&](int32 SlotIndex)
+                                {
+                                    if (QueryData[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
+                                    {
+                                        Visit(SlotIndex);
+                                    }
+                                });
+    }
+    // Starts a query, then Visit(SlotIndex, Bounds) for the bodies filed where the ray passes before Limit, static
+    // ones first. A body may come more than once: Visit tests its bounds, then FirstVisit.
+    template <typename FVisit>
+    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit, FVisit&& Visit)
+    {
+        BeginQuery();
+        StaticGrid.VisitSegment(Start, Direction, Length, Limit,
+                                [&](const FStaticGrid::FEntry& Entry) { Visit(Entry.Item, Entry.GetBounds()); });
+        MovingPhase.VisitSegment(Start, Direction, Length, Limit,
+                                 [&](int32 SlotIndex) { Visit(SlotIndex, QueryData[SlotIndex].GetBounds()); });
+    }
+    // The body in the slot when the filter keeps it and it meets a query on Channel with at least MinResponse;
+    // otherwise null.
+    const FBodySlot* FilterCandidate(int32 SlotIndex, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
+                                     ECollisionResponse MinResponse) const
+    {
+        const FBodyQueryData& Data = QueryData[SlotIndex];
+        if (Data.ResponseTo(Channel, Filter.QuerierResponses) < MinResponse || Filter.Ignores(Data.Id, Data.OwnerId))
+        {
+            return nullptr;
+        }
+        return &Slots[SlotIndex];
+    }
+
+    TArray<FBodySlot> Slots;
+    TArray<int32> FreeSlots;
+    int32 NumBodies = 0;
+    FStaticGrid StaticGrid;
+    // A static body was added, moved, reshaped or removed since StaticGrid was built.
+    bool bStaticGridStale = false;
+    TArray<FStaticGrid::FEntry> StaticEntries;
+    FBroadPhase MovingPhase;
+    // One per slot, in slot order; a slot whose mark equals QueryStamp has been seen by the current query.
+    TArray<FBodyQueryData> QueryData;
+    uint32 QueryStamp = 0;
+};
