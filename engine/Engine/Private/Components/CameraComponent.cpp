@@ -1,0 +1,55 @@
+#include "Components/CameraComponent.h"
+
+#include "Engine/EngineReflection.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/Pawn.h"
+
+IMPLEMENT_ENGINE_CLASS(UCameraComponent)
+
+UClass* Z_Construct_UClass_UCameraComponent()
+{
+    static UClass* Cache = nullptr;
+    return EngineReflection::ConstructClass(
+        Cache, &Z_Construct_UClass_USceneComponent, &Z_Construct_UPackage_Engine, &UCameraComponent::StaticClass,
+        0x20B00080u, nullptr,
+        [](UClass* Class)
+        {
+            constexpr uint64 Editable = CPF_Edit | CPF_BlueprintVisible;
+            EngineReflection::BoolProperty(Class, TEXT("bUsePawnControlRotation"),
+                                           STRUCT_OFFSET(UCameraComponent, bUsePawnControlRotation),
+                                           sizeof(UCameraComponent), Editable);
+            EngineReflection::BoolProperty(Class, TEXT("bConstrainAspectRatio"),
+                                           STRUCT_OFFSET(UCameraComponent, bConstrainAspectRatio),
+                                           sizeof(UCameraComponent), Editable);
+            ReflectionBuilder::FloatProperty(Class, TEXT("AspectRatio"), STRUCT_OFFSET(UCameraComponent, AspectRatio),
+                                             Editable);
+            ReflectionBuilder::FloatProperty(Class, TEXT("FieldOfView"), STRUCT_OFFSET(UCameraComponent, FieldOfView),
+                                             Editable);
+        });
+}
+
+UCameraComponent::UCameraComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer) {}
+
+void UCameraComponent::CalcNewComponentToWorld(FTransform& OutComponentToWorld, FRotator& OutWorldRotation) const
+{
+    USceneComponent::CalcNewComponentToWorld(OutComponentToWorld, OutWorldRotation);
+    if (!bUsePawnControlRotation)
+    {
+        return;
+    }
+    const APawn* OwnerPawn = Cast<APawn>(GetOwner());
+    const AController* Controller = OwnerPawn ? OwnerPawn->GetController() : nullptr;
+    if (Controller)
+    {
+        OutWorldRotation = Controller->GetControlRotation();
+        OutComponentToWorld.SetRotation(OutWorldRotation.Quaternion());
+    }
+}
+
+void UCameraComponent::GetCameraView(float DeltaTime, FMinimalViewInfo& DesiredView)
+{
+    DesiredView.Location = GetComponentLocation();
+    DesiredView.Rotation = GetComponentRotation();
+    DesiredView.FOV = FieldOfView;
+    DesiredView.AspectRatio = AspectRatio;
+}

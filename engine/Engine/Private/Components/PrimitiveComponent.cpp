@@ -1,0 +1,744 @@
+#include "Components/PrimitiveComponent.h"
+
+#include "Engine/EngineReflection.h"
+#include "Engine/World.h"
+#include "EngineLog.h"
+#include "GameFramework/Actor.h"
+
+// ----------------------------------------------------------------------------------------------------------------
+// Reflection: the class, the event signatures, the collision enumerations and the response record
+
+IMPLEMENT_ENGINE_CLASS(UPrimitiveComponent)
+
+namespace
+{
+constexpr uint64 Editable = CPF_Edit | CPF_BlueprintVisible;
+
+UEnum* GetCollisionEnabledEnum()
+{
+    return Z_Construct_UEnum_Engine_ECollisionEnabled();
+}
+UEnum* GetCollisionChannelEnum()
+{
+    return Z_Construct_UEnum_Engine_ECollisionChannel();
+}
+UEnum* GetCollisionResponseEnum()
+{
+    return Z_Construct_UEnum_Engine_ECollisionResponse();
+}
+} // namespace
+
+UEnum* Z_Construct_UEnum_Engine_ECollisionEnabled()
+{
+    static UEnum* ReturnEnum = nullptr;
+    if (!ReturnEnum)
+    {
+        ReturnEnum = EngineReflection::MakeEnum(
+            Z_Construct_UPackage_Engine(), TEXT("ECollisionEnabled"),
+            {TEXT("ECollisionEnabled::NoCollision"), TEXT("ECollisionEnabled::QueryOnly"),
+             TEXT("ECollisionEnabled::PhysicsOnly"), TEXT("ECollisionEnabled::QueryAndPhysics"),
+             TEXT("ECollisionEnabled::ECollisionEnabled_MAX")},
+            UEnum::ECppForm::Namespaced);
+    }
+    return ReturnEnum;
+}
+
+UEnum* Z_Construct_UEnum_Engine_ECollisionChannel()
+{
+    static UEnum* ReturnEnum = nullptr;
+    if (!ReturnEnum)
+    {
+        ReturnEnum = EngineReflection::MakeEnum(Z_Construct_UPackage_Engine(), TEXT("ECollisionChannel"),
+                                                {TEXT("ECC_WorldStatic"), TEXT("ECC_WorldDynamic"), TEXT("ECC_Pawn"),
+                                                 TEXT("ECC_Visibility"), TEXT("ECC_Camera"), TEXT("ECC_PhysicsBody"),
+                                                 TEXT("ECC_Vehicle"), TEXT("ECC_Destructible"), TEXT("ECC_MAX")},
+                                                UEnum::ECppForm::Regular);
+    }
+    return ReturnEnum;
+}
+
+UEnum* Z_Construct_UEnum_Engine_ECollisionResponse()
+{
+    static UEnum* ReturnEnum = nullptr;
+    if (!ReturnEnum)
+    {
+        ReturnEnum = EngineReflection::MakeEnum(
+            Z_Construct_UPackage_Engine(), TEXT("ECollisionResponse"),
+            {TEXT("ECR_Ignore"), TEXT("ECR_Overlap"), TEXT("ECR_Block"), TEXT("ECR_MAX")}, UEnum::ECppForm::Regular);
+    }
+    return ReturnEnum;
+}
+
+UScriptStruct* Z_Construct_UScriptStruct_FCollisionResponseContainer()
+{
+    static UScriptStruct* ReturnStruct = nullptr;
+    if (!ReturnStruct)
+    {
+        ReturnStruct = EngineReflection::MakeStruct<FCollisionResponseContainer>(
+            Z_Construct_UPackage_Engine(), TEXT("CollisionResponseContainer"),
+            [](UScriptStruct* Struct)
+            {
+                static const TCHAR* const ChannelNames[] = {
+                    TEXT("WorldStatic"), TEXT("WorldDynamic"), TEXT("Pawn"),    TEXT("Visibility"),
+                    TEXT("Camera"),      TEXT("PhysicsBody"),  TEXT("Vehicle"), TEXT("Destructible")};
+                for (int32 Channel = ECC_Destructible; Channel >= ECC_WorldStatic; --Channel)
+                {
+                    ReflectionBuilder::ByteProperty(Struct, ChannelNames[Channel],
+                                                    STRUCT_OFFSET(FCollisionResponseContainer, EnumArray) + Channel,
+                                                    Editable, &GetCollisionResponseEnum);
+                }
+            });
+    }
+    return ReturnStruct;
+}
+
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentHitSignature__DelegateSignature()
+{
+    using FParms = FComponentHitSignature::FParms;
+    static UFunction* ReturnFunction = nullptr;
+    if (!ReturnFunction)
+    {
+        ReturnFunction = ReflectionBuilder::Function(
+            Z_Construct_UPackage_Engine(), TEXT("ComponentHitSignature__DelegateSignature"),
+            FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate | FUNC_HasOutParms | FUNC_HasDefaults, sizeof(FParms));
+        ReflectionBuilder::StructProperty(ReturnFunction, TEXT("Hit"), STRUCT_OFFSET(FParms, Hit),
+                                          CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm,
+                                          &Z_Construct_UScriptStruct_FHitResult);
+        ReflectionBuilder::StructProperty(ReturnFunction, TEXT("NormalImpulse"), STRUCT_OFFSET(FParms, NormalImpulse),
+                                          CPF_Parm, &Z_Construct_UScriptStruct_FVector);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherComp"), STRUCT_OFFSET(FParms, OtherComp),
+                                          CPF_Parm | CPF_InstancedReference,
+                                          &Z_Construct_UClass_UPrimitiveComponent_NoRegister);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherActor"), STRUCT_OFFSET(FParms, OtherActor),
+                                          CPF_Parm, &Z_Construct_UClass_AActor_NoRegister);
+        ReturnFunction->Bind();
+        ReturnFunction->StaticLink();
+    }
+    return ReturnFunction;
+}
+
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentBeginOverlapSignature__DelegateSignature()
+{
+    using FParms = FComponentBeginOverlapSignature::FParms;
+    static UFunction* ReturnFunction = nullptr;
+    if (!ReturnFunction)
+    {
+        ReturnFunction = ReflectionBuilder::Function(
+            Z_Construct_UPackage_Engine(), TEXT("ComponentBeginOverlapSignature__DelegateSignature"),
+            FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate | FUNC_HasOutParms, sizeof(FParms));
+        ReflectionBuilder::StructProperty(ReturnFunction, TEXT("SweepResult"), STRUCT_OFFSET(FParms, SweepResult),
+                                          CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm,
+                                          &Z_Construct_UScriptStruct_FHitResult);
+        EngineReflection::BoolProperty(ReturnFunction, TEXT("bFromSweep"), STRUCT_OFFSET(FParms, bFromSweep),
+                                       sizeof(FParms), CPF_Parm);
+        ReflectionBuilder::IntProperty(ReturnFunction, TEXT("OtherBodyIndex"), STRUCT_OFFSET(FParms, OtherBodyIndex),
+                                       CPF_Parm);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherComp"), STRUCT_OFFSET(FParms, OtherComp),
+                                          CPF_Parm | CPF_InstancedReference,
+                                          &Z_Construct_UClass_UPrimitiveComponent_NoRegister);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherActor"), STRUCT_OFFSET(FParms, OtherActor),
+                                          CPF_Parm, &Z_Construct_UClass_AActor_NoRegister);
+        ReturnFunction->Bind();
+        ReturnFunction->StaticLink();
+    }
+    return ReturnFunction;
+}
+
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentEndOverlapSignature__DelegateSignature()
+{
+    using FParms = FComponentEndOverlapSignature::FParms;
+    static UFunction* ReturnFunction = nullptr;
+    if (!ReturnFunction)
+    {
+        ReturnFunction = ReflectionBuilder::Function(
+            Z_Construct_UPackage_Engine(), TEXT("ComponentEndOverlapSignature__DelegateSignature"),
+            FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate, sizeof(FParms));
+        ReflectionBuilder::IntProperty(ReturnFunction, TEXT("OtherBodyIndex"), STRUCT_OFFSET(FParms, OtherBodyIndex),
+                                       CPF_Parm);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherComp"), STRUCT_OFFSET(FParms, OtherComp),
+                                          CPF_Parm | CPF_InstancedReference,
+                                          &Z_Construct_UClass_UPrimitiveComponent_NoRegister);
+        ReflectionBuilder::ObjectProperty(ReturnFunction, TEXT("OtherActor"), STRUCT_OFFSET(FParms, OtherActor),
+                                          CPF_Parm, &Z_Construct_UClass_AActor_NoRegister);
+        ReturnFunction->Bind();
+        ReturnFunction->StaticLink();
+    }
+    return ReturnFunction;
+}
+
+UClass* Z_Construct_UClass_UPrimitiveComponent()
+{
+    static UClass* Cache = nullptr;
+    return EngineReflection::ConstructClass(
+        Cache, &Z_Construct_UClass_USceneComponent, &Z_Construct_UPackage_Engine, &UPrimitiveComponent::StaticClass,
+        0x20B00081u, nullptr,
+        [](UClass* Class)
+        {
+            Z_Construct_UDelegateFunction_Engine_ComponentHitSignature__DelegateSignature();
+            Z_Construct_UDelegateFunction_Engine_ComponentBeginOverlapSignature__DelegateSignature();
+            Z_Construct_UDelegateFunction_Engine_ComponentEndOverlapSignature__DelegateSignature();
+            using ThisClass = UPrimitiveComponent;
+            ReflectionBuilder::StructProperty(Class, TEXT("CollisionResponses"),
+                                              STRUCT_OFFSET(ThisClass, CollisionResponses), Editable,
+                                              &Z_Construct_UScriptStruct_FCollisionResponseContainer);
+            ReflectionBuilder::ByteProperty(Class, TEXT("CollisionObjectType"),
+                                            STRUCT_OFFSET(ThisClass, CollisionObjectType), Editable,
+                                            &GetCollisionChannelEnum);
+            ReflectionBuilder::ByteProperty(Class, TEXT("CollisionEnabled"), STRUCT_OFFSET(ThisClass, CollisionEnabled),
+                                            Editable, &GetCollisionEnabledEnum);
+            const struct
+            {
+                const TCHAR* Name;
+                int32 Offset;
+            } Bools[] = {
+                {TEXT("bGenerateOverlapEvents"), STRUCT_OFFSET(ThisClass, bGenerateOverlapEvents)},
+                {TEXT("bOwnerNoSee"), STRUCT_OFFSET(ThisClass, bOwnerNoSee)},
+                {TEXT("bOnlyOwnerSee"), STRUCT_OFFSET(ThisClass, bOnlyOwnerSee)},
+                {TEXT("bCastHiddenShadow"), STRUCT_OFFSET(ThisClass, bCastHiddenShadow)},
+                {TEXT("bCastDynamicShadow"), STRUCT_OFFSET(ThisClass, bCastDynamicShadow)},
+                {TEXT("CastShadow"), STRUCT_OFFSET(ThisClass, CastShadow)},
+            };
+            for (const auto& Bool : Bools)
+            {
+                EngineReflection::BoolProperty(Class, Bool.Name, Bool.Offset, sizeof(ThisClass), Editable);
+            }
+        });
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Collision profiles
+
+bool FCollisionProfile::Find(FName ProfileName, FCollisionProfile& OutProfile)
+{
+    const FString Name = ProfileName.ToString();
+    FCollisionProfile Profile;
+    if (Name == TEXT("NoCollision"))
+    {
+        Profile.CollisionEnabled = ECollisionEnabled::NoCollision;
+        Profile.ObjectType = ECC_WorldStatic;
+        Profile.Responses.SetAllChannels(ECR_Ignore);
+    }
+    else if (Name == TEXT("BlockAll"))
+    {
+        Profile.ObjectType = ECC_WorldStatic;
+    }
+    else if (Name == TEXT("BlockAllDynamic"))
+    {
+        Profile.ObjectType = ECC_WorldDynamic;
+    }
+    else if (Name == TEXT("OverlapAll"))
+    {
+        Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
+        Profile.ObjectType = ECC_WorldStatic;
+        Profile.Responses.SetAllChannels(ECR_Overlap);
+    }
+    else if (Name == TEXT("OverlapAllDynamic"))
+    {
+        Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
+        Profile.ObjectType = ECC_WorldDynamic;
+        Profile.Responses.SetAllChannels(ECR_Overlap);
+    }
+    else if (Name == TEXT("Pawn"))
+    {
+        // A character's capsule: blocks everything but visibility traces (which look past pawns at surfaces).
+        Profile.ObjectType = ECC_Pawn;
+        Profile.Responses.SetResponse(ECC_Visibility, ECR_Ignore);
+    }
+    else if (Name == TEXT("CharacterMesh"))
+    {
+        Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
+        Profile.ObjectType = ECC_Pawn;
+        Profile.Responses.SetResponse(ECC_Pawn, ECR_Ignore);
+        Profile.Responses.SetResponse(ECC_Vehicle, ECR_Ignore);
+    }
+    else if (Name == TEXT("PhysicsActor"))
+    {
+        Profile.ObjectType = ECC_PhysicsBody;
+    }
+    else if (Name == TEXT("Projectile"))
+    {
+        // Blocks what it flies into; visibility and camera traces pass it.
+        Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
+        Profile.ObjectType = ECC_WorldDynamic;
+        Profile.Responses.SetResponse(ECC_Visibility, ECR_Ignore);
+        Profile.Responses.SetResponse(ECC_Camera, ECR_Ignore);
+    }
+    else
+    {
+        return false;
+    }
+    OutProfile = Profile;
+    return true;
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Settings
+
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
+    : USceneComponent(ObjectInitializer)
+{
+    SetCollisionProfileName(FName(TEXT("BlockAllDynamic")));
+}
+
+bool UPrimitiveComponent::IsQueryCollisionEnabled() const
+{
+    return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+}
+
+void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
+{
+    CollisionEnabled = static_cast<uint8>(NewType);
+    PushCollisionSettings();
+    if (!IsQueryCollisionEnabled())
+    {
+        ClearComponentOverlaps();
+    }
+}
+
+void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
+{
+    CollisionObjectType = static_cast<uint8>(Channel);
+    PushCollisionSettings();
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+    CollisionResponses.SetResponse(Channel, NewResponse);
+    PushCollisionSettings();
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+    CollisionResponses.SetAllChannels(NewResponse);
+    PushCollisionSettings();
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionResponseContainer& NewResponses)
+{
+    CollisionResponses = NewResponses;
+    PushCollisionSettings();
+}
+
+ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
+{
+    return CollisionResponses.GetResponse(Channel);
+}
+
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
+{
+    FCollisionProfile Profile;
+    if (!FCollisionProfile::Find(InCollisionProfileName, Profile))
+    {
+        UE_LOG(LogPhysics, Warning, TEXT("%s: unknown collision profile \"%s\""), *GetName(),
+               InCollisionProfileName.GetChars());
+        return;
+    }
+    CollisionEnabled = static_cast<uint8>(Profile.CollisionEnabled);
+    CollisionObjectType = static_cast<uint8>(Profile.ObjectType);
+    CollisionResponses = Profile.Responses;
+    PushCollisionSettings();
+    if (!IsQueryCollisionEnabled())
+    {
+        ClearComponentOverlaps();
+    }
+}
+
+void UPrimitiveComponent::PushCollisionSettings()
+{
+    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
+    if (!Scene)
+    {
+        return;
+    }
+    Scene->SetCollisionEnabled(BodyId, GetCollisionEnabled());
+    Scene->SetObjectType(BodyId, GetCollisionObjectType());
+    Scene->SetResponses(BodyId, CollisionResponses);
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// The body
+
+FCollisionScene* UPrimitiveComponent::GetCollisionScene() const
+{
+    UWorld* World = GetWorld();
+    return World ? &World->GetCollisionScene() : nullptr;
+}
+
+FTransform UPrimitiveComponent::GetBodyTransform(const FVector& LocalCenter) const
+{
+    const FQuat Rotation = ComponentToWorld.GetRotation();
+    return FTransform(Rotation, ComponentToWorld.GetLocation() + Rotation.RotateVector(LocalCenter));
+}
+
+void UPrimitiveComponent::CreatePhysicsState()
+{
+    FCollisionScene* Scene = GetCollisionScene();
+    FBodyDesc Desc;
+    if (!Scene || BodyId != InvalidBodyId || !GetBodyShape(Desc.Shape, BodyLocalCenter))
+    {
+        return;
+    }
+    const AActor* Owner = GetOwner();
+    Desc.Transform = GetBodyTransform(BodyLocalCenter);
+    Desc.ObjectType = GetCollisionObjectType();
+    Desc.Responses = CollisionResponses;
+    Desc.CollisionEnabled = GetCollisionEnabled();
+    Desc.bStatic = Mobility == EComponentMobility::Static;
+    Desc.OwnerId = Owner ? Owner->GetUniqueID() : GetUniqueID();
+    Desc.UserData = this;
+    BodyId = Scene->AddBody(Desc);
+}
+
+void UPrimitiveComponent::DestroyPhysicsState()
+{
+    ClearComponentOverlaps();
+    if (BodyId == InvalidBodyId)
+    {
+        return;
+    }
+    if (FCollisionScene* Scene = GetCollisionScene())
+    {
+        Scene->RemoveBody(BodyId);
+    }
+    BodyId = InvalidBodyId;
+}
+
+void UPrimitiveComponent::UpdateBodySetup()
+{
+    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
+    if (!Scene)
+    {
+        return;
+    }
+    FCollisionShape Shape;
+    if (!GetBodyShape(Shape, BodyLocalCenter))
+    {
+        DestroyPhysicsState();
+        return;
+    }
+    Scene->SetShape(BodyId, Shape);
+    Scene->SetTransform(BodyId, GetBodyTransform(BodyLocalCenter));
+}
+
+void UPrimitiveComponent::OnRegister()
+{
+    USceneComponent::OnRegister();
+    CreatePhysicsState();
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+    DestroyPhysicsState();
+    USceneComponent::OnUnregister();
+}
+
+void UPrimitiveComponent::OnUpdateTransform(bool bSkipPhysicsMove)
+{
+    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
+    if (!Scene)
+    {
+        return;
+    }
+    FCollisionShape Shape;
+    FVector LocalCenter;
+    if (GetBodyShape(Shape, LocalCenter))
+    {
+        // The shape carries the world scale, which a move of a parent may change.
+        const FBodyDesc& Body = Scene->GetBody(BodyId);
+        if (Body.Shape.Radius != Shape.Radius || Body.Shape.HalfHeight != Shape.HalfHeight ||
+            Body.Shape.HalfExtent != Shape.HalfExtent)
+        {
+            Scene->SetShape(BodyId, Shape);
+        }
+        BodyLocalCenter = LocalCenter;
+    }
+    Scene->SetTransform(BodyId, GetBodyTransform(BodyLocalCenter));
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Moving
+
+FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter()
+{
+    // The component's own actor never blocks or overlaps it.
+    const AActor* Owner = GetOwner();
+    QueryFilterScratch.IgnoredOwnerIds.Reset();
+    QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());
+    QueryFilterScratch.IgnoredBodies.Reset();
+    QueryFilterScratch.IgnoredBodies.Add(BodyId);
+    QueryFilterScratch.QuerierResponses = CollisionResponses;
+    return QueryFilterScratch;
+}
+
+namespace
+{
+// Brings the overlaps of Component and everything attached below it up to date.
+void UpdateOverlapsOfTree(USceneComponent* Component)
+{
+    if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+    {
+        Primitive->UpdateOverlaps();
+    }
+    const TArray<USceneComponent*>& Children = Component->GetAttachChildren();
+    for (int32 I = 0; I < Children.Num(); ++I)
+    {
+        if (Children[I])
+        {
+            UpdateOverlapsOfTree(Children[I]);
+        }
+    }
+}
+} // namespace
+
+bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
+                                        FHitResult* OutHit, EMoveComponentFlags MoveFlags)
+{
+    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
+    const FVector Start = ComponentToWorld.GetLocation();
+    if (!bSweep || !Scene || !IsQueryCollisionEnabled() || Delta.IsNearlyZero(1.0e-6f))
+    {
+        USceneComponent::MoveComponent(Delta, NewRotation, false, OutHit, MoveFlags);
+        if (IsRegistered())
+        {
+            UpdateOverlapsOfTree(this);
+        }
+        return true;
+    }
+
+    FCollisionShape Shape;
+    FVector LocalCenter;
+    GetBodyShape(Shape, LocalCenter);
+    const FQuat NewQuat = NewRotation.Quaternion();
+    const FVector CenterStart = Start + NewQuat.RotateVector(LocalCenter);
+    const AActor* Owner = GetOwner();
+    FCollisionQueryFilter& Filter = PrepareQueryFilter();
+    FSceneHit SceneHit;
+    const bool bHit =
+        Scene->Sweep(Shape, NewQuat, CenterStart, CenterStart + Delta, GetCollisionObjectType(), Filter, SceneHit);
+
+    FHitResult Hit(Start, Start + Delta);
+    FVector ActualDelta = Delta;
+    if (bHit)
+    {
+        UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, Hit);
+        ActualDelta = Delta * SceneHit.Time;
+        // The hit's location is the component's place at the contact, not the shape's centre.
+        Hit.Location = Start + ActualDelta;
+    }
+    USceneComponent::MoveComponent(ActualDelta, NewRotation, false, nullptr, MoveFlags);
+    if (OutHit)
+    {
+        *OutHit = Hit;
+    }
+    TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+    if (bHit && Owner)
+    {
+        DispatchBlockingHit(*const_cast<AActor*>(Owner), Hit);
+    }
+    if (WeakThis.IsValid() && IsRegistered())
+    {
+        UpdateOverlapsOfTree(this);
+    }
+    return !bHit || SceneHit.Time > 0.0f;
+}
+
+void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& BlockingHit)
+{
+    UPrimitiveComponent* OtherComp = BlockingHit.GetComponent();
+    AActor* OtherActor = BlockingHit.GetActor();
+    TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+    TWeakObjectPtr<UPrimitiveComponent> WeakOther(OtherComp);
+    OnComponentHit.Broadcast(OtherActor, OtherComp, FVector::ZeroVector, BlockingHit);
+    if (!WeakThis.IsValid() || !WeakOther.IsValid())
+    {
+        return;
+    }
+    // The other component sees the hit from its side.
+    FHitResult OtherHit = BlockingHit;
+    OtherHit.Normal = -BlockingHit.Normal;
+    OtherHit.ImpactNormal = -BlockingHit.ImpactNormal;
+    OtherHit.Actor = &Owner;
+    OtherHit.Component = this;
+    OtherComp->OnComponentHit.Broadcast(&Owner, this, FVector::ZeroVector, OtherHit);
+}
+
+// ----------------------------------------------------------------------------------------------------------------
+// Overlaps
+
+bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
+{
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        if (Info.OverlapComponent.Get() == OtherComp)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
+{
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        const UPrimitiveComponent* Component = Info.OverlapComponent.Get();
+        if (Component && Component->GetOwner() == Other)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OutOverlappingActors) const
+{
+    OutOverlappingActors.Reset();
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        const UPrimitiveComponent* Component = Info.OverlapComponent.Get();
+        if (Component && Component->GetOwner())
+        {
+            OutOverlappingActors.AddUnique(Component->GetOwner());
+        }
+    }
+}
+
+void UPrimitiveComponent::UpdateOverlaps()
+{
+    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
+    if (!Scene || !bGenerateOverlapEvents || !IsQueryCollisionEnabled())
+    {
+        ClearComponentOverlaps();
+        return;
+    }
+    FCollisionShape Shape;
+    FVector LocalCenter;
+    GetBodyShape(Shape, LocalCenter);
+    const FCollisionQueryFilter& Filter = PrepareQueryFilter();
+    Scene->Overlap(Shape, GetBodyTransform(LocalCenter), GetCollisionObjectType(), Filter, ECR_Overlap,
+                   OverlapBodiesScratch);
+
+    // The components overlapped now: only pairs whose response is an overlap (a block is a hit, not an
+    // overlap), and only components that generate overlap events.
+    TArray<UPrimitiveComponent*>& Current = OverlapCurrentScratch;
+    Current.Reset();
+    for (FBodyId Body : OverlapBodiesScratch)
+    {
+        // The pair's response: the lower of what each side does to the other's object type.
+        const FBodyDesc& Desc = Scene->GetBody(Body);
+        const ECollisionResponse Response = FMath::Min(Desc.Responses.GetResponse(GetCollisionObjectType()),
+                                                       CollisionResponses.GetResponse(Desc.ObjectType));
+        if (Response != ECR_Overlap)
+        {
+            continue;
+        }
+        UPrimitiveComponent* Other = static_cast<UPrimitiveComponent*>(Desc.UserData);
+        if (Other && Other != this && Other->bGenerateOverlapEvents && !Other->IsPendingKill())
+        {
+            Current.Add(Other);
+        }
+    }
+    bool bChanged = Current.Num() != OverlappingComponents.Num();
+    for (int32 I = 0; I < Current.Num() && !bChanged; ++I)
+    {
+        bChanged = !IsOverlappingComponent(Current[I]);
+    }
+    if (!bChanged)
+    {
+        return;
+    }
+
+    // Handlers may move or destroy components (this one included): work from copies.
+    TArray<UPrimitiveComponent*> Begun = Current;
+    TArray<UPrimitiveComponent*> Ended;
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        UPrimitiveComponent* Other = Info.OverlapComponent.Get();
+        if (!Begun.Contains(Other))
+        {
+            Ended.Add(Other);
+        }
+    }
+    TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+    for (UPrimitiveComponent* Other : Ended)
+    {
+        if (!WeakThis.IsValid())
+        {
+            return;
+        }
+        EndComponentOverlap(Other);
+    }
+    for (UPrimitiveComponent* Other : Begun)
+    {
+        if (!WeakThis.IsValid() || !IsRegistered())
+        {
+            return;
+        }
+        if (!IsOverlappingComponent(Other))
+        {
+            BeginComponentOverlap(Other, false, FHitResult());
+        }
+    }
+}
+
+void UPrimitiveComponent::ClearComponentOverlaps()
+{
+    if (OverlappingComponents.IsEmpty())
+    {
+        return;
+    }
+    TArray<UPrimitiveComponent*> Ended;
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        Ended.Add(Info.OverlapComponent.Get());
+    }
+    for (UPrimitiveComponent* Other : Ended)
+    {
+        EndComponentOverlap(Other);
+    }
+}
+
+void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp, bool bFromSweep,
+                                                const FHitResult& SweepResult)
+{
+    if (!OtherComp || IsOverlappingComponent(OtherComp))
+    {
+        return;
+    }
+    FOverlapInfo Mine;
+    Mine.OverlapComponent = OtherComp;
+    OverlappingComponents.Add(Mine);
+    FOverlapInfo Theirs;
+    Theirs.OverlapComponent = this;
+    OtherComp->OverlappingComponents.Add(Theirs);
+
+    TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+    TWeakObjectPtr<UPrimitiveComponent> WeakOther(OtherComp);
+    OnComponentBeginOverlap.Broadcast(OtherComp->GetOwner(), OtherComp, INDEX_NONE, bFromSweep, SweepResult);
+    // A handler may have ended the pair (destroying one side); then the other side hears nothing more.
+    if (WeakThis.IsValid() && WeakOther.IsValid() && IsOverlappingComponent(OtherComp))
+    {
+        OtherComp->OnComponentBeginOverlap.Broadcast(GetOwner(), this, INDEX_NONE, bFromSweep, SweepResult);
+    }
+}
+
+void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp)
+{
+    OverlappingComponents.RemoveAll(
+        [OtherComp](const FOverlapInfo& Info)
+        { return Info.OverlapComponent.Get() == OtherComp || !Info.OverlapComponent.IsValid(); });
+    // A component that is already gone has no list and hears nothing.
+    if (!OtherComp)
+    {
+        return;
+    }
+    OtherComp->OverlappingComponents.RemoveAll([this](const FOverlapInfo& Info)
+                                               { return Info.OverlapComponent.Get() == this; });
+    TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+    TWeakObjectPtr<UPrimitiveComponent> WeakOther(OtherComp);
+    OnComponentEndOverlap.Broadcast(OtherComp->GetOwner(), OtherComp, INDEX_NONE);
+    if (WeakThis.IsValid() && WeakOther.IsValid())
+    {
+        OtherComp->OnComponentEndOverlap.Broadcast(GetOwner(), this, INDEX_NONE);
+    }
+}

@@ -1,0 +1,163 @@
+// UPrimitiveComponent: a scene component with a shape that takes part in collision (and in drawing). A registered
+// primitive with a shape owns one body in its world's collision scene, created from its shape, object type,
+// responses and collision setting and kept at its world transform as it moves. Its hit and overlap events are
+// dynamic multicast delegates bound to reflected functions by name.
+#pragma once
+
+#include "Components/SceneComponent.h"
+#include "Physics/CollisionScene.h"
+
+class UPrimitiveComponent;
+class FCollisionScene;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentHitSignature, AActor*, OtherActor, UPrimitiveComponent*,
+                                              OtherComp, FVector, NormalImpulse, const FHitResult&, Hit)
+    DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentBeginOverlapSignature, AActor*, OtherActor,
+                                                  UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool,
+                                                  bFromSweep, const FHitResult&, SweepResult)
+        DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FComponentEndOverlapSignature, AActor*, OtherActor,
+                                                       UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex)
+
+    // One component this one overlaps.
+    struct FOverlapInfo
+{
+    TWeakObjectPtr<UPrimitiveComponent> OverlapComponent;
+    int32 BodyIndex = INDEX_NONE;
+};
+
+// Named collision settings (object type, responses, collision setting), as content and constructors pick them.
+//   NoCollision, BlockAll, BlockAllDynamic, OverlapAll, OverlapAllDynamic, Pawn, CharacterMesh, PhysicsActor,
+//   Projectile
+struct FCollisionProfile
+{
+    ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+    ECollisionChannel ObjectType = ECC_WorldStatic;
+    FCollisionResponseContainer Responses;
+
+    // The profile of that name; false for an unknown name.
+    static bool Find(FName ProfileName, FCollisionProfile& OutProfile);
+};
+
+class ENGINE_API UPrimitiveComponent : public USceneComponent
+{
+    DECLARE_CLASS(UPrimitiveComponent, USceneComponent, CLASS_Abstract | CLASS_Intrinsic, CASTCLASS_None, Engine,
+                  ENGINE_API)
+    DECLARE_WITHIN(UObject)
+
+public:
+    explicit UPrimitiveComponent(const FObjectInitializer& ObjectInitializer);
+    DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UPrimitiveComponent)
+
+    // Collision settings. Changing them on a registered component updates its body at once; turning collision
+    // off ends its overlaps.
+    void SetCollisionEnabled(ECollisionEnabled::Type NewType);
+    ECollisionEnabled::Type GetCollisionEnabled() const
+    {
+        return static_cast<ECollisionEnabled::Type>(CollisionEnabled);
+    }
+    bool IsCollisionEnabled() const { return CollisionEnabled != ECollisionEnabled::NoCollision; }
+    // True when the component takes part in traces, sweeps and overlaps.
+    bool IsQueryCollisionEnabled() const;
+    void SetCollisionObjectType(ECollisionChannel Channel);
+    ECollisionChannel GetCollisionObjectType() const { return static_cast<ECollisionChannel>(CollisionObjectType); }
+    void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+    void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+    void SetCollisionResponseToChannels(const FCollisionResponseContainer& NewResponses);
+    ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+    const FCollisionResponseContainer& GetCollisionResponseToChannels() const { return CollisionResponses; }
+    // Applies a named profile (see FCollisionProfile); an unknown name is reported and changes nothing.
+    void SetCollisionProfileName(FName InCollisionProfileName);
+
+    void SetOnlyOwnerSee(bool bNewOnlyOwnerSee) { bOnlyOwnerSee = bNewOnlyOwnerSee; }
+    void SetOwnerNoSee(bool bNewOwnerNoSee) { bOwnerNoSee = bNewOwnerNoSee; }
+    void SetCastShadow(bool bNewCastShadow) { CastShadow = bNewCastShadow; }
+
+    // The collision shape at the scale Scale3D, in the component's frame, and the offset of its centre from the
+    // component's origin (unscaled frame, scale applied); false for a component without a shape (no body is
+    // made). Subclasses give their shape.
+    virtual bool GetShapeAtScale(const FVector& Scale3D, FCollisionShape& OutShape, FVector& OutLocalCenter) const
+    {
+        return false;
+    }
+    // The shape at the component's world scale.
+    bool GetBodyShape(FCollisionShape& OutShape, FVector& OutLocalCenter) const
+    {
+        return GetShapeAtScale(GetComponentScale(), OutShape, OutLocalCenter);
+    }
+
+    // The body in the world's collision scene, or InvalidBodyId.
+    FBodyId GetBodyId() const { return BodyId; }
+    FCollisionScene* GetCollisionScene() const;
+    // Remakes the body after the shape changed.
+    void UpdateBodySetup();
+
+    // A sweeping move stops at the first blocking body and sends the hit events of both components.
+    bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+                       EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags) override;
+    // Broadcasts OnComponentHit of this component and of the component hit.
+    void DispatchBlockingHit(AActor& Owner, const FHitResult& BlockingHit);
+
+    // Overlaps: recomputes which components this one overlaps and sends begin and end events for the changes.
+    void UpdateOverlaps();
+    // Ends every overlap of this component (with its end events).
+    void ClearComponentOverlaps();
+    bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
+    bool IsOverlappingActor(const AActor* Other) const;
+    void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors) const;
+    const TArray<FOverlapInfo>& GetOverlapInfos() const { return OverlappingComponents; }
+
+    FComponentHitSignature OnComponentHit;
+    FComponentBeginOverlapSignature OnComponentBeginOverlap;
+    FComponentEndOverlapSignature OnComponentEndOverlap;
+
+    // Drawing settings (read by the renderer).
+    bool CastShadow = false;
+    bool bCastDynamicShadow = true;
+    bool bCastHiddenShadow = false;
+    // Drawn only in the view of the player who owns the component's actor.
+    bool bOnlyOwnerSee = false;
+    // Never drawn in the view of the player who owns the component's actor.
+    bool bOwnerNoSee = false;
+    // Overlap events are sent for this component (both components of a pair need it).
+    bool bGenerateOverlapEvents = true;
+    // Collision settings (ECollisionEnabled::Type, ECollisionChannel, one response per channel).
+    uint8 CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+    uint8 CollisionObjectType = ECC_WorldStatic;
+    FCollisionResponseContainer CollisionResponses;
+
+protected:
+    void OnRegister() override;
+    void OnUnregister() override;
+    void OnUpdateTransform(bool bSkipPhysicsMove) override;
+
+    void CreatePhysicsState();
+    void DestroyPhysicsState();
+
+private:
+    void BeginComponentOverlap(UPrimitiveComponent* OtherComp, bool bFromSweep, const FHitResult& SweepResult);
+    void EndComponentOverlap(UPrimitiveComponent* OtherComp);
+    FTransform GetBodyTransform(const FVector& LocalCenter) const;
+    void PushCollisionSettings();
+
+    FBodyId BodyId = InvalidBodyId;
+    FVector BodyLocalCenter;
+    TArray<FOverlapInfo> OverlappingComponents;
+    // The filter of this component's sweeps and overlap tests.
+    FCollisionQueryFilter& PrepareQueryFilter();
+
+    // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
+    FCollisionQueryFilter QueryFilterScratch;
+    TArray<FBodyId> OverlapBodiesScratch;
+    TArray<UPrimitiveComponent*> OverlapCurrentScratch;
+};
+
+UClass* Z_Construct_UClass_UPrimitiveComponent();
+UClass* Z_Construct_UClass_UPrimitiveComponent_NoRegister();
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentHitSignature__DelegateSignature();
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentBeginOverlapSignature__DelegateSignature();
+UFunction* Z_Construct_UDelegateFunction_Engine_ComponentEndOverlapSignature__DelegateSignature();
+// The reflected collision enumerations and the response record, for content values.
+UEnum* Z_Construct_UEnum_Engine_ECollisionEnabled();
+UEnum* Z_Construct_UEnum_Engine_ECollisionChannel();
+UEnum* Z_Construct_UEnum_Engine_ECollisionResponse();
+UScriptStruct* Z_Construct_UScriptStruct_FCollisionResponseContainer();

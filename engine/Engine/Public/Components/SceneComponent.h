@@ -1,0 +1,120 @@
+// USceneComponent: a component with a transform. Scene components form attachment trees: each has a transform
+// relative to its parent (or to a socket of its parent), and its world transform follows the chain of parents.
+// World transforms are kept up to date: whenever a component moves, it and everything attached below it are
+// recomputed at once.
+#pragma once
+
+#include "Components/ActorComponent.h"
+
+class ENGINE_API USceneComponent : public UActorComponent
+{
+    DECLARE_CLASS(USceneComponent, UActorComponent, CLASS_Intrinsic, CASTCLASS_None, Engine, ENGINE_API)
+    DECLARE_WITHIN(UObject)
+
+public:
+    explicit USceneComponent(const FObjectInitializer& ObjectInitializer);
+    DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(USceneComponent)
+
+    // Attaches to InParent (at its socket InSocketName, the parent itself when the socket is none or unknown).
+    // Returns false when the attachment would make a cycle or InParent is null.
+    bool AttachTo(USceneComponent* InParent, FName InSocketName = NAME_None,
+                  EAttachLocation::Type AttachType = EAttachLocation::KeepRelativeOffset,
+                  bool bWeldSimulatedBodies = false);
+    void SnapTo(USceneComponent* InParent, FName InSocketName = NAME_None);
+    void DetachFromParent(bool bMaintainWorldPosition = false, bool bCallModify = true);
+    USceneComponent* GetAttachParent() const { return AttachParent; }
+    FName GetAttachSocketName() const { return AttachSocketName; }
+    const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+    bool IsAttachedTo(const USceneComponent* TestComp) const;
+
+    // World transform.
+    const FTransform& GetComponentTransform() const { return ComponentToWorld; }
+    FVector GetComponentLocation() const { return ComponentToWorld.GetLocation(); }
+    // The world rotation: exactly the relative rotation for a component without a parent.
+    FRotator GetComponentRotation() const { return WorldRotation; }
+    FQuat GetComponentQuat() const { return ComponentToWorld.GetRotation(); }
+    FVector GetComponentScale() const { return ComponentToWorld.GetScale3D(); }
+    FVector GetForwardVector() const;
+    FVector GetRightVector() const;
+    FVector GetUpVector() const;
+    FTransform GetRelativeTransform() const;
+
+    void SetRelativeLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void SetRelativeRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false,
+                                        FHitResult* OutSweepHitResult = nullptr);
+    void SetRelativeScale3D(FVector NewScale3D);
+    void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false,
+                              FHitResult* OutSweepHitResult = nullptr);
+    void SetWorldLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void SetWorldRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false,
+                                     FHitResult* OutSweepHitResult = nullptr);
+    void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false,
+                           FHitResult* OutSweepHitResult = nullptr);
+    void AddWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void AddLocalOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+    void AddWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr);
+
+    // Moves the component by Delta (world space) to the world rotation NewRotation. Without a sweep the move
+    // always completes; a primitive component's sweep stops at the first blocking body and reports it in OutHit
+    // (the base class has no shape and never sweeps). Returns false only when a sweep blocked the whole move.
+    virtual bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
+                               FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags);
+
+    // Sockets: named transforms relative to the component. The base class has none; meshes take theirs from
+    // their mesh asset. An unknown socket (or none) is the component itself.
+    virtual FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const;
+    FVector GetSocketLocation(FName InSocketName) const;
+    FRotator GetSocketRotation(FName InSocketName) const;
+    FQuat GetSocketQuaternion(FName InSocketName) const;
+    virtual bool DoesSocketExist(FName InSocketName) const { return false; }
+    virtual bool HasAnySockets() const { return false; }
+
+    // Recomputes the world transform from the parent chain, then updates whatever follows it (the collision body)
+    // and the attached children.
+    void UpdateComponentToWorld(bool bSkipPhysicsMove = false);
+
+    void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
+    void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
+    bool IsVisible() const { return bVisible && !bHiddenInGame; }
+
+    // Relative transform (to the parent or its socket): location in world units, rotation in degrees.
+    FVector RelativeLocation;
+    FRotator RelativeRotation;
+    FVector RelativeScale3D = FVector(1.0f, 1.0f, 1.0f);
+    // The parent; set directly by constructors or through AttachTo. The child list is brought in step when the
+    // component is registered.
+    USceneComponent* AttachParent = nullptr;
+    FName AttachSocketName;
+    TArray<USceneComponent*> AttachChildren;
+    // The world transform, valid while registered (and after UpdateComponentToWorld).
+    FTransform ComponentToWorld;
+    // ComponentToWorld's rotation as it was set (without a round trip through a quaternion where possible).
+    FRotator WorldRotation;
+    // World velocity in units per second, as movement components report it.
+    FVector ComponentVelocity;
+    bool bVisible = true;
+    bool bHiddenInGame = false;
+    EComponentMobility::Type Mobility = EComponentMobility::Movable;
+
+protected:
+    void OnRegister() override;
+    void OnUnregister() override;
+    // The world transform (and its rotation as a rotator) this component has with its current relative transform;
+    // cameras that follow the view replace the rotation.
+    virtual void CalcNewComponentToWorld(FTransform& OutComponentToWorld, FRotator& OutWorldRotation) const;
+    // Called after the world transform changed.
+    virtual void OnUpdateTransform(bool bSkipPhysicsMove) {}
+    // The world transform of the parent's socket this component hangs on (identity without a parent).
+    FTransform GetParentSocketTransform() const;
+    // Sets the relative transform that gives the world location and rotation under the current parent (keeping
+    // the world scale).
+    void SetRelativeFromWorld(const FVector& NewLocation, const FRotator& NewRotation);
+
+private:
+    void UpdateChildTransforms(bool bSkipPhysicsMove);
+};
+
+UClass* Z_Construct_UClass_USceneComponent();
+UClass* Z_Construct_UClass_USceneComponent_NoRegister();

@@ -1,0 +1,4 @@
+// Every public header of the Engine module.
+#pragma once
+
+#include "EngineMinimal.h"
