@@ -55,6 +55,29 @@ void ATestActor::OnHit(AActor* OtherActor, UPrimitiveComponent* OtherComp, FVect
     Hits.Add(OtherActor);
 }
 
+FFinderTest GFinderTest;
+
+UTestFinderObject::UTestFinderObject(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+{
+    if (GFinderTest.ObjectPath)
+    {
+        ConstructorHelpers::FObjectFinder<UBlueprint> Finder(GFinderTest.ObjectPath);
+        GFinderTest.FoundObject = Finder.Object;
+    }
+    if (GFinderTest.TexturePath)
+    {
+        ConstructorHelpers::FObjectFinder<UTexture2D> Finder(GFinderTest.TexturePath);
+        GFinderTest.FoundTexture = Finder.Object;
+    }
+    if (GFinderTest.PawnClassPath)
+    {
+        ConstructorHelpers::FClassFinder<APawn> Finder(GFinderTest.PawnClassPath);
+        GFinderTest.FoundPawnClass = Finder.Class;
+    }
+}
+
+IMPLEMENT_CLASS_NO_NATIVES(UTestFinderObject)
+
 // ----------------------------------------------------------------------------------------------------------------
 // Thunks
 

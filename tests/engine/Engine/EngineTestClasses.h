@@ -83,6 +83,28 @@ struct TestActor_eventOnHit_Parms
     FHitResult Hit;
 };
 
+// An object whose constructor looks up the paths the test gives (GFinderTest), as game constructors do.
+struct FFinderTest
+{
+    const TCHAR* ObjectPath = nullptr;
+    const TCHAR* TexturePath = nullptr;
+    const TCHAR* PawnClassPath = nullptr;
+    UObject* FoundObject = nullptr;
+    UTexture2D* FoundTexture = nullptr;
+    UClass* FoundPawnClass = nullptr;
+};
+extern FFinderTest GFinderTest;
+
+class UTestFinderObject : public UObject
+{
+    DECLARE_CLASS(UTestFinderObject, UObject, CLASS_Intrinsic, CASTCLASS_None, EngineTests, NO_API)
+    DECLARE_WITHIN(UObject)
+
+public:
+    explicit UTestFinderObject(const FObjectInitializer& ObjectInitializer);
+    DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UTestFinderObject)
+};
+
 UClass* Z_Construct_UClass_ATestActor();
 UFunction* Z_Construct_UFunction_ATestActor_OnOverlapBegin();
 UFunction* Z_Construct_UFunction_ATestActor_OnOverlapEnd();

@@ -624,11 +624,8 @@ void UPrimitiveComponent::UpdateOverlaps()
     Current.Reset();
     for (FBodyId Body : OverlapBodiesScratch)
     {
-        // The pair's response: the lower of what each side does to the other's object type.
         const FBodyDesc& Desc = Scene->GetBody(Body);
-        const ECollisionResponse Response = FMath::Min(Desc.Responses.GetResponse(GetCollisionObjectType()),
-                                                       CollisionResponses.GetResponse(Desc.ObjectType));
-        if (Response != ECR_Overlap)
+        if (Scene->GetQueryResponse(Body, GetCollisionObjectType(), CollisionResponses) != ECR_Overlap)
         {
             continue;
         }

@@ -30,6 +30,8 @@ struct FLoaderState
     FString ContentDir = FString(TRELK_DEFAULT_CONTENT_DIR);
     // Loaded assets by descriptor file (absolute, normalised).
     TMap<FString, UObject*> Assets;
+    // The errors of descriptors that failed to load, by file: a failed asset is never retried (or half-used).
+    TMap<FString, FString> Failures;
     TArray<FString> Errors;
 };
 
@@ -462,7 +464,9 @@ UObject* LoadBlueprint(const FDescriptor& Descriptor, FString& OutError)
     bool bOk = true;
     if (Json.contains("Defaults"))
     {
-        bOk = Class->ObjectDefaults.Compile(Class, Json["Defaults"], Context, FString(TEXT("Defaults")), OutError);
+        // The generated classes add no properties: values are those of the nearest compiled-in class.
+        bOk = Class->ObjectDefaults.Compile(Class->GetNativeParentClass(), Json["Defaults"], Context,
+                                            FString(TEXT("Defaults")), OutError);
     }
     if (bOk && Json.contains("Components"))
     {
@@ -523,10 +527,15 @@ UObject* LoadBlueprint(const FDescriptor& Descriptor, FString& OutError)
 // ----------------------------------------------------------------------------------------------------------------
 // Loading a descriptor
 
-// Loads the asset of a package (once); null with OutError for a missing file (bMissing) or bad content.
-UObject* LoadPackageAsset(const FString& PackagePath, FString& OutError, bool& bMissing)
+UObject* LoadPackageFile(const FString& PackagePath, const fs::path& File, const FString& Key, FString& OutError,
+                         bool& bMissing);
+
+// Loads the asset of a package (once); null with OutError for a missing file (bMissing) or bad content (reported the
+// first time: bFailedBefore on later calls).
+UObject* LoadPackageAsset(const FString& PackagePath, FString& OutError, bool& bMissing, bool& bFailedBefore)
 {
     bMissing = false;
+    bFailedBefore = false;
     fs::path File;
     if (!FContentLoader::ResolvePackageFile(PackagePath, File, OutError))
     {
@@ -538,6 +547,23 @@ UObject* LoadPackageAsset(const FString& PackagePath, FString& OutError, bool& b
     {
         return *Cached;
     }
+    if (const FString* Failure = GetState().Failures.Find(Key))
+    {
+        OutError = *Failure;
+        bFailedBefore = true;
+        return nullptr;
+    }
+    UObject* Asset = LoadPackageFile(PackagePath, File, Key, OutError, bMissing);
+    if (!Asset && !bMissing)
+    {
+        GetState().Failures.Add(Key, OutError);
+    }
+    return Asset;
+}
+
+UObject* LoadPackageFile(const FString& PackagePath, const fs::path& File, const FString& Key, FString& OutError,
+                         bool& bMissing)
+{
     FDescriptor Descriptor;
     Descriptor.PackagePath = PackagePath;
     Descriptor.AssetName = LastSegment(PackagePath);
@@ -759,10 +785,11 @@ UObject* FContentLoader::LoadObject(UClass* ExpectedClass, const FString& Path, 
         return nullptr;
     }
     bool bMissing = false;
-    UObject* Asset = LoadPackageAsset(PackagePath, Error, bMissing);
+    bool bFailedBefore = false;
+    UObject* Asset = LoadPackageAsset(PackagePath, Error, bMissing, bFailedBefore);
     if (!Asset)
     {
-        Report(OutError, Error, !bMissing);
+        Report(OutError, Error, !bMissing && !bFailedBefore);
         return nullptr;
     }
     UObject* Object = PickObject(Asset, PackagePath, ObjectName, Error);
@@ -811,10 +838,11 @@ UClass* FContentLoader::LoadClass(UClass* MetaClass, const FString& Path, FStrin
             return nullptr;
         }
         bool bMissing = false;
-        UObject* Asset = LoadPackageAsset(PackagePath, Error, bMissing);
+        bool bFailedBefore = false;
+        UObject* Asset = LoadPackageAsset(PackagePath, Error, bMissing, bFailedBefore);
         if (!Asset)
         {
-            Report(OutError, Error, !bMissing);
+            Report(OutError, Error, !bMissing && !bFailedBefore);
             return nullptr;
         }
         const UBlueprint* Blueprint = Cast<UBlueprint>(Asset);

@@ -485,7 +485,7 @@ bool FContentValues::ParseJson(const std::string& Text, const FString& File, FJs
         OutJson = FJson::parse(Text);
         return true;
     }
-    catch (const FJson::parse_error& ParseError)
+    catch (const FJson::exception& ParseError)
     {
         OutError = FString::Printf(TEXT("%s: not valid JSON: %hs"), *File, ParseError.what());
         return false;

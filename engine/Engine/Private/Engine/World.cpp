@@ -230,6 +230,20 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
         Root->RelativeLocation = NewLocation;
         Root->RelativeRotation = NewRotation;
     }
+    if (SpawnParameters.bDeferConstruction)
+    {
+        return Actor;
+    }
+    FinishSpawningActor(Actor);
+    if (Actor->IsPendingKill() && !SpawnParameters.bNoFail)
+    {
+        return nullptr;
+    }
+    return Actor;
+}
+
+void UWorld::FinishSpawningActor(AActor* Actor)
+{
     Actor->RegisterAllComponents();
     Actor->InitializeComponents();
     if (bBegunPlay && !Actor->IsPendingKill())
@@ -243,11 +257,6 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
             }
         }
     }
-    if (Actor->IsPendingKill() && !SpawnParameters.bNoFail)
-    {
-        return nullptr;
-    }
-    return Actor;
 }
 
 bool UWorld::EncroachingBlockingGeometry(const AActor* Template, const FVector& Location,

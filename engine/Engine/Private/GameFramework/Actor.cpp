@@ -382,6 +382,22 @@ void AActor::RegisterAllComponents()
     }
 }
 
+void AActor::FinishSpawning(const FTransform& Transform)
+{
+    UWorld* World = GetWorld();
+    if (!World || bActorInitialized || IsPendingKill())
+    {
+        return;
+    }
+    if (RootComponent)
+    {
+        RootComponent->RelativeLocation = Transform.GetLocation();
+        RootComponent->RelativeRotation = Transform.Rotator();
+        RootComponent->RelativeScale3D = Transform.GetScale3D();
+    }
+    World->FinishSpawningActor(this);
+}
+
 void AActor::UnregisterAllComponents()
 {
     for (int32 I = OwnedComponents.Num() - 1; I >= 0; --I)

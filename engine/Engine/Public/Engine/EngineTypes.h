@@ -188,6 +188,8 @@ struct FActorSpawnParameters
     bool bNoCollisionFail = false;
     bool bRemoteOwned = false;
     bool bNoFail = false;
+    // Return the new actor before its components are registered; the caller sets values, then calls
+    // AActor::FinishSpawning.
     bool bDeferConstruction = false;
     bool bAllowDuringConstructionScript = false;
     EObjectFlags ObjectFlags = RF_Transactional;

@@ -138,6 +138,8 @@ public:
     AGameMode* AuthorityGameMode = nullptr;
 
 private:
+    // Registers and initialises a new actor's components and begins its play when the world plays.
+    void FinishSpawningActor(AActor* Actor);
     void RunFrameHooks(EWorldFramePhase Phase, float DeltaSeconds);
     void TickActors(float DeltaSeconds);
     void RemoveDestroyedActors();

@@ -108,6 +108,10 @@ public:
         }
         return nullptr;
     }
+    // Completes a spawn made with FActorSpawnParameters::bDeferConstruction, after the caller set values: places
+    // the root at Transform, registers and initialises the components, and begins play when the world plays.
+    void FinishSpawning(const FTransform& Transform);
+    bool IsActorInitialized() const { return bActorInitialized; }
     // Registers every component with the actor's world (the world does this when it spawns the actor).
     void RegisterAllComponents();
     void UnregisterAllComponents();

@@ -1,0 +1,274 @@
+// The world: spawning, begin play, the frame's order, life spans, destruction and garbage collection.
+#include "EngineTestWorld.h"
+
+namespace
+{
+UStaticMesh* MakeCrateMesh(float HalfExtent)
+{
+    UStaticMesh* Mesh = NewObject<UStaticMesh>(GetTransientPackage());
+    Mesh->BoundsExtent = FVector(HalfExtent);
+    return Mesh;
+}
+} // namespace
+
+class WorldTest : public FEngineWorldTest
+{
+protected:
+    // A static box of half-extent HalfExtent at Location (level geometry).
+    AStaticMeshActor* SpawnCrate(const FVector& Location, float HalfExtent = 50.0f)
+    {
+        AStaticMeshActor* Crate = Spawn<AStaticMeshActor>(Location);
+        Crate->GetStaticMeshComponent()->SetStaticMesh(MakeCrateMesh(HalfExtent));
+        return Crate;
+    }
+};
+
+TEST_F(WorldTest, PlacedActorsBeginPlayWhenPlayStartsAndSpawnedOnesAtOnce)
+{
+    ATestActor* Placed = Spawn();
+    EXPECT_EQ(Placed->BeginPlayCalls, 0);
+    EXPECT_FALSE(Placed->HasActorBegunPlay());
+    World->BeginPlay();
+    EXPECT_EQ(Placed->BeginPlayCalls, 1);
+    ATestActor* Spawned = Spawn();
+    EXPECT_EQ(Spawned->BeginPlayCalls, 1);
+    World->BeginPlay();
+    EXPECT_EQ(Placed->BeginPlayCalls, 1);
+
+    EXPECT_EQ(Spawned->GetWorld(), World);
+    EXPECT_EQ(Spawned->GetOuter(), World->GetCurrentLevel());
+    EXPECT_EQ(World->GetActors().Num(), 2);
+}
+
+TEST_F(WorldTest, SpawnParametersAndRefusals)
+{
+    ATestActor* Owner = Spawn();
+    FActorSpawnParameters Parameters;
+    Parameters.Owner = Owner;
+    Parameters.Name = FName(TEXT("Named"));
+    const FVector Location(10.0f, 20.0f, 30.0f);
+    const FRotator Rotation(0.0f, 45.0f, 0.0f);
+    ATestActor* Spawned = World->SpawnActor<ATestActor>(Location, Rotation, Parameters);
+    ASSERT_NE(Spawned, nullptr);
+    EXPECT_EQ(Spawned->GetOwner(), Owner);
+    EXPECT_EQ(Spawned->GetName(), TEXT("Named"));
+    EXPECT_EQ(Spawned->GetActorLocation(), Location);
+    EXPECT_EQ(Spawned->GetActorRotation(), Rotation);
+
+    FScopedLogCapture Capture;
+    EXPECT_EQ(World->SpawnActor<ATestActor>(Location, Rotation, Parameters), nullptr);
+    EXPECT_EQ(World->SpawnActor(nullptr, &Location, &Rotation, Parameters), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("SpawnActor failed because no class was specified")));
+    EXPECT_EQ(World->SpawnActor(UStaticMesh::StaticClass()), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("is not an actor class")));
+    EXPECT_EQ(World->SpawnActor(APawn::StaticClass()->GetSuperClass()->GetSuperClass()), nullptr);
+}
+
+TEST_F(WorldTest, ASpawnWhoseRootWouldStartInsideABlockingBodyIsRefused)
+{
+    SpawnCrate(FVector::ZeroVector);
+    World->BeginPlay();
+    FScopedLogCapture Capture;
+    const FVector Inside(0.0f, 0.0f, 60.0f);
+    EXPECT_EQ(World->SpawnActor<ACharacter>(Inside, FRotator::ZeroRotator), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("SpawnActor failed because of collision at the spawn location")));
+
+    // Standing exactly on the crate (touching) is not blocked; nor is a root that only overlaps.
+    const FVector OnTop(0.0f, 0.0f, 50.0f + 88.0f);
+    EXPECT_NE(World->SpawnActor<ACharacter>(OnTop, FRotator::ZeroRotator), nullptr);
+    EXPECT_NE(World->SpawnActor<ATestActor>(FVector::ZeroVector, FRotator::ZeroRotator), nullptr);
+
+    FActorSpawnParameters Anyway;
+    Anyway.bNoCollisionFail = true;
+    EXPECT_NE(World->SpawnActor<ACharacter>(Inside, FRotator::ZeroRotator, Anyway), nullptr);
+}
+
+TEST_F(WorldTest, AFrameRunsHooksAndTicksActorsInSpawnOrder)
+{
+    TArray<int32>& Log = GetTickLog();
+    ATestActor* Actors[3];
+    for (int32 I = 0; I < 3; ++I)
+    {
+        Actors[I] = Spawn();
+        Actors[I]->Count = I + 1;
+    }
+    Actors[1]->PrimaryActorTick.bCanEverTick = false;
+    ATestActor* Late = nullptr;
+    World->AddFrameHook(EWorldFramePhase::BeforeActorTick,
+                        FWorldFrameHook::CreateLambda([&](UWorld*, float) { Log.Add(-1); }));
+    World->AddFrameHook(EWorldFramePhase::AfterActorTick, FWorldFrameHook::CreateLambda(
+                                                              [&](UWorld*, float)
+                                                              {
+                                                                  Log.Add(-2);
+                                                                  if (!Late)
+                                                                  {
+                                                                      Late = Spawn();
+                                                                      Late->Count = 9;
+                                                                  }
+                                                              }));
+    const int32 EndHook = World->AddFrameHook(EWorldFramePhase::EndOfFrame,
+                                              FWorldFrameHook::CreateLambda([&](UWorld*, float) { Log.Add(-3); }));
+    World->BeginPlay();
+
+    Step(1, 0.25f);
+    EXPECT_EQ(Log, (TArray<int32>{-1, 1, 3, -2, -3}));
+    EXPECT_EQ(World->GetDeltaSeconds(), 0.25f);
+
+    // The actor spawned during the frame ticks from the next frame on; a destroyed one no more.
+    Log.Reset();
+    World->RemoveFrameHook(EndHook);
+    Actors[0]->Destroy();
+    Step(1, 0.5f);
+    EXPECT_EQ(Log, (TArray<int32>{-1, 3, 9, -2}));
+    EXPECT_EQ(World->GetTimeSeconds(), 0.75f);
+    EXPECT_EQ(World->GetFrameNumber(), 2u);
+}
+
+TEST_F(WorldTest, ALifeSpanStartedByBeginPlayDestroysAndFreesItsActor)
+{
+    ATestActor* Actor = Spawn();
+    Actor->InitialLifeSpan = 0.5f;
+    TWeakObjectPtr<ATestActor> Weak(Actor);
+    World->BeginPlay();
+    Step(29);
+    ASSERT_TRUE(Weak.IsValid());
+    EXPECT_NEAR(Actor->GetLifeSpan(), 1.0f / 60.0f, 1.0e-4f);
+    Step(1);
+    EXPECT_FALSE(Weak.IsValid());
+    EXPECT_TRUE(World->GetActors().IsEmpty());
+}
+
+TEST_F(WorldTest, DestroyLeavesTheWorldAndTheSceneAndGarbageCollectionFreesTheActor)
+{
+    World->BeginPlay();
+    const int32 BodiesBefore = World->GetCollisionScene().GetNumBodies();
+    ATestActor* Actor = Spawn();
+    EXPECT_EQ(World->GetCollisionScene().GetNumBodies(), BodiesBefore + 1);
+    TWeakObjectPtr<ATestActor> Weak(Actor);
+    TWeakObjectPtr<USphereComponent> WeakSphere(Actor->Sphere);
+
+    EXPECT_TRUE(Actor->Destroy());
+    EXPECT_TRUE(Actor->IsPendingKill());
+    EXPECT_EQ(World->GetCollisionScene().GetNumBodies(), BodiesBefore);
+    EXPECT_FALSE(Actor->Sphere->IsRegistered());
+    EXPECT_TRUE(Actor->Destroy());
+    Step();
+    EXPECT_FALSE(Weak.IsValid());
+    EXPECT_FALSE(WeakSphere.IsValid());
+    EXPECT_TRUE(World->GetActors().IsEmpty());
+}
+
+TEST_F(WorldTest, ALongRunOfSpawnsAndDestroysKeepsTheObjectCountFlat)
+{
+    World->BeginPlay();
+    auto Cycle = [this]
+    {
+        ATestActor* Actor = Spawn();
+        Actor->SetLifeSpan(1.0f / 60.0f);
+        Spawn()->Destroy();
+        Step();
+    };
+    Cycle();
+    Step();
+    const int32 Objects = GetNumObjects();
+    const int32 Bodies = World->GetCollisionScene().GetNumBodies();
+    for (int32 I = 0; I < 500; ++I)
+    {
+        Cycle();
+    }
+    Step();
+    EXPECT_EQ(GetNumObjects(), Objects);
+    EXPECT_EQ(World->GetCollisionScene().GetNumBodies(), Bodies);
+}
+
+TEST_F(WorldTest, ReferencesToDestroyedActorsAreClearedByTheCollection)
+{
+    ATestActor* Actor = Spawn();
+    APawn* Pawn = Spawn<APawn>();
+    Actor->Instigator = Pawn;
+    Pawn->Destroy();
+    Step();
+    EXPECT_EQ(Actor->Instigator, nullptr);
+}
+
+TEST_F(WorldTest, TracesHitTheFirstBlockingBodyAndSkipIgnoredActors)
+{
+    AStaticMeshActor* Near = SpawnCrate(FVector(200.0f, 0.0f, 0.0f));
+    AStaticMeshActor* Far = SpawnCrate(FVector(500.0f, 0.0f, 0.0f));
+    FHitResult Hit(ForceInit);
+    const FVector Start(0.0f, 0.0f, 0.0f);
+    const FVector End(1000.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, FCollisionQueryParams(FName(TEXT("Test")))));
+    EXPECT_TRUE(Hit.bBlockingHit);
+    EXPECT_EQ(Hit.GetActor(), Near);
+    EXPECT_EQ(Hit.GetComponent(), Near->GetStaticMeshComponent());
+    EXPECT_TRUE(NearlyEqual(Hit.Location, FVector(150.0f, 0.0f, 0.0f), 0.01f));
+
+    FCollisionQueryParams Params(FName(TEXT("Test")), false, Near);
+    ASSERT_TRUE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, Params));
+    EXPECT_EQ(Hit.GetActor(), Far);
+    Params.AddIgnoredActor(Far);
+    EXPECT_FALSE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, Params));
+    EXPECT_FALSE(Hit.bBlockingHit);
+
+    // A component that no longer collides is not hit.
+    Near->GetStaticMeshComponent()->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+    ASSERT_TRUE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, FCollisionQueryParams(FName(TEXT("Test")))));
+    EXPECT_EQ(Hit.GetActor(), Far);
+}
+
+TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)
+{
+    ATestActor* Trigger = Spawn(FVector(0.0f, 0.0f, 0.0f));
+    Trigger->Sphere->SetSphereRadius(100.0f);
+    Trigger->Sphere->OnComponentBeginOverlap.AddDynamic(Trigger, &ATestActor::OnOverlapBegin);
+    Trigger->Sphere->OnComponentEndOverlap.AddDynamic(Trigger, &ATestActor::OnOverlapEnd);
+    ACharacter* Inside = Spawn<ACharacter>(FVector(50.0f, 0.0f, 0.0f));
+    ACharacter* Outside = Spawn<ACharacter>(FVector(500.0f, 0.0f, 0.0f));
+    World->BeginPlay();
+    // Overlaps that exist when play starts are reported then.
+    EXPECT_EQ(Trigger->BeganOverlaps, (TArray<AActor*>{Inside}));
+
+    Outside->SetActorLocation(FVector(0.0f, 80.0f, 0.0f));
+    EXPECT_EQ(Trigger->BeganOverlaps, (TArray<AActor*>{Inside, Outside}));
+    Outside->SetActorLocation(FVector(0.0f, 80.0f, 0.0f));
+    EXPECT_EQ(Trigger->BeganOverlaps.Num(), 2);
+    Inside->SetActorLocation(FVector(-400.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Trigger->EndedOverlaps, (TArray<AActor*>{Inside}));
+    EXPECT_TRUE(Trigger->Sphere->IsOverlappingActor(Outside));
+
+    // Moving the trigger itself, or the other side losing its collision or being destroyed, ends overlaps too.
+    Trigger->SetActorLocation(FVector(-400.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Trigger->EndedOverlaps, (TArray<AActor*>{Inside, Outside}));
+    EXPECT_EQ(Trigger->BeganOverlaps.Last(), Inside);
+    Inside->GetCapsuleComponent()->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+    EXPECT_EQ(Trigger->EndedOverlaps.Last(), Inside);
+    Inside->GetCapsuleComponent()->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    Inside->SetActorLocation(FVector(-410.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Trigger->BeganOverlaps.Last(), Inside);
+    Inside->Destroy();
+    EXPECT_EQ(Trigger->EndedOverlaps.Num(), 4);
+    EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Inside));
+}
+
+TEST_F(WorldTest, ASweepingMoveStopsAtABlockingBodyAndSendsHitEvents)
+{
+    AStaticMeshActor* Wall = SpawnCrate(FVector(300.0f, 0.0f, 0.0f));
+    ATestActor* Mover = Spawn();
+    Mover->Sphere->SetCollisionProfileName(FName(TEXT("Projectile")));
+    Mover->Sphere->OnComponentHit.AddDynamic(Mover, &ATestActor::OnHit);
+    World->BeginPlay();
+
+    FHitResult Hit;
+    EXPECT_TRUE(Mover->SetActorLocation(FVector(100.0f, 0.0f, 0.0f), true, &Hit));
+    EXPECT_FALSE(Hit.bBlockingHit);
+    EXPECT_TRUE(Mover->SetActorLocation(FVector(600.0f, 0.0f, 0.0f), true, &Hit));
+    EXPECT_TRUE(Hit.bBlockingHit);
+    EXPECT_EQ(Hit.GetActor(), Wall);
+    // The sphere (radius 10) stops just short of the wall's face at 250.
+    EXPECT_NEAR(Mover->GetActorLocation().X, 240.0f, 0.01f);
+    EXPECT_EQ(Mover->Hits, (TArray<AActor*>{Wall}));
+    // The body moved with the component.
+    const FBodyDesc& Body = World->GetCollisionScene().GetBody(Mover->Sphere->GetBodyId());
+    EXPECT_TRUE(NearlyEqual(Body.Transform.GetLocation(), Mover->GetActorLocation()));
+}
