@@ -24,6 +24,8 @@ UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : 
 void UActorComponent::PostInitProperties()
 {
     UObject::PostInitProperties();
+    // The collector clears references through the reflection data (a parent's child list, for one).
+    EngineReflection::EnsureClassConstructed(GetClass());
     if (AActor* Owner = GetOwner())
     {
         Owner->AddOwnedComponent(this);

@@ -106,6 +106,9 @@ UWorld* UWorld::CreateWorld(FName WorldName)
     {
         WorldName = FName(FString::Printf(TEXT("World_%d"), WorldCounter++));
     }
+    // The collector clears the world's references to destroyed objects through the reflection data.
+    EngineReflection::EnsureClassConstructed(UWorld::StaticClass());
+    EngineReflection::EnsureClassConstructed(ULevel::StaticClass());
     UPackage* Package = CreatePackage(nullptr, *(FString(TEXT("/Temp/")) + WorldName.ToString()));
     UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), WorldName);
     World->PersistentLevel = NewObject<ULevel>(World, ULevel::StaticClass(), FName(TEXT("PersistentLevel")));
@@ -415,7 +418,7 @@ void UWorld::RemoveDestroyedActors()
 int32 UWorld::AddFrameHook(EWorldFramePhase Phase, const FWorldFrameHook& Hook)
 {
     const int32 Handle = NextFrameHookHandle++;
-    FrameHooks.Add(FFrameHookEntry{Handle, Phase, Hook});
+    FrameHooks.Add(FFrameHookEntry{Handle, Phase, std::make_shared<const FWorldFrameHook>(Hook)});
     return Handle;
 }
 
@@ -430,9 +433,8 @@ void UWorld::RunFrameHooks(EWorldFramePhase Phase, float DeltaSeconds)
     {
         if (FrameHooks[I].Phase == Phase)
         {
-            // A copy: the hook may add or remove hooks.
-            const FWorldFrameHook Hook = FrameHooks[I].Hook;
-            Hook.Execute(this, DeltaSeconds);
+            const std::shared_ptr<const FWorldFrameHook> Hook = FrameHooks[I].Hook;
+            Hook->Execute(this, DeltaSeconds);
         }
     }
 }

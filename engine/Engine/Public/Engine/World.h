@@ -151,7 +151,9 @@ private:
     {
         int32 Handle;
         EWorldFramePhase Phase;
-        FWorldFrameHook Hook;
+        // Shared, so that a running hook stays alive (and a frame copies no callable) when hooks are added or
+        // removed while it runs.
+        std::shared_ptr<const FWorldFrameHook> Hook;
     };
 
     std::unique_ptr<FCollisionScene> CollisionScene;
