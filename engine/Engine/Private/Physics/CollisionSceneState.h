@@ -91,9 +91,10 @@ struct FCollisionScene::FImpl
         Mark = QueryStamp;
         return true;
     }
-    // Starts a query, then Visit(SlotIndex) once for each body, static or moving, whose bounds meet Bounds.
+    // Starts a query, then Visit(SlotIndex) once for each body, static or moving (unless the filter takes static
+    // bodies only), whose bounds meet Bounds.
     template <typename FVisit>
-    void VisitBounds(const FBox& Bounds, FVisit&& Visit)
+    void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, FVisit&& Visit)
     {
         BeginQuery();
         StaticGrid.VisitBounds(Bounds,
@@ -104,6 +105,10 @@ struct FCollisionScene::FImpl
                                        Visit(Entry.Item);
                                    }
                                });
+        if (Filter.bStaticOnly)
+        {
+            return;
+        }
         MovingPhase.VisitBounds(Bounds,
                                 [&](int32 SlotIndex)
                                 {
@@ -114,15 +119,20 @@ struct FCollisionScene::FImpl
                                 });
     }
     // Starts a query, then Visit(SlotIndex, Bounds) for the bodies filed where the ray passes before Limit, static
-    // ones first. A body may come more than once: Visit tests its bounds, then FirstVisit.
+    // ones first (and only, when the filter says so). A body may come more than once: Visit tests its bounds, then
+    // FirstVisit.
     template <typename FVisit>
-    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit, FVisit&& Visit)
+    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
+                      const FCollisionQueryFilter& Filter, FVisit&& Visit)
     {
         BeginQuery();
         StaticGrid.VisitSegment(Start, Direction, Length, Limit,
                                 [&](const FStaticGrid::FEntry& Entry) { Visit(Entry.Item, Entry.GetBounds()); });
-        MovingPhase.VisitSegment(Start, Direction, Length, Limit,
-                                 [&](int32 SlotIndex) { Visit(SlotIndex, QueryData[SlotIndex].GetBounds()); });
+        if (!Filter.bStaticOnly)
+        {
+            MovingPhase.VisitSegment(Start, Direction, Length, Limit,
+                                     [&](int32 SlotIndex) { Visit(SlotIndex, QueryData[SlotIndex].GetBounds()); });
+        }
     }
     // The body in the slot when the filter keeps it and it meets a query on Channel with at least MinResponse;
     // otherwise null.

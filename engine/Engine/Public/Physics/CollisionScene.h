@@ -60,6 +60,8 @@ struct FCollisionQueryFilter
     TArray<FBodyId> IgnoredBodies;
     // The querier's response to each object type (all block for traces with default response parameters).
     FCollisionResponseContainer QuerierResponses;
+    // Only static bodies take part (for work on the level's fixed geometry, such as building navigation data).
+    bool bStaticOnly = false;
 
     bool Ignores(FBodyId Body, int32 OwnerId) const
     {

@@ -165,6 +165,14 @@ TEST(LineTraceTest, ChannelsResponsesAndCollisionSettingsFilterBodies)
     FCollisionQueryFilter IgnoresBoth = IgnoringBody(Wall);
     IgnoresBoth.IgnoredOwnerIds.Add(7);
     EXPECT_EQ(FirstHit(ECC_Camera, IgnoresBoth), InvalidBodyId);
+    // Static bodies only: the moving pawn is passed by.
+    FCollisionQueryFilter StaticOnly = IgnoringBody(Wall);
+    StaticOnly.bStaticOnly = true;
+    EXPECT_EQ(FirstHit(ECC_Camera, StaticOnly), InvalidBodyId);
+    TArray<FBodyId> Touching;
+    World.Scene.Overlap(FCollisionShape::MakeSphere(700), FTransform(FVector(0)), ECC_Camera, StaticOnly, ECR_Overlap,
+                        Touching);
+    EXPECT_TRUE(Touching.IsEmpty());
 
     // Only query-enabled bodies take part.
     const struct
