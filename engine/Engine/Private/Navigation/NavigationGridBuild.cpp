@@ -1,0 +1,286 @@
+// Building the navigation grid: the floors of each column found by tracing down through the level's static
+// geometry, kept where the agent fits, then linked to their neighbours and grouped into connected regions.
+#include "Navigation/NavigationGridState.h"
+
+#include "EngineLog.h"
+#include "Physics/CollisionScene.h"
+
+#include <cmath>
+
+namespace
+{
+// Floors of one column closer than this in height are one floor (boxes laid side by side or overlapping).
+constexpr float SameFloorTolerance = 1.0f;
+// The agent's body is tested this far above its step height, so that the top of a step is not mistaken for an
+// obstacle the agent touches.
+constexpr float StepClearance = 1.0f;
+
+class FColumnScanner
+{
+public:
+    FColumnScanner(const FCollisionScene& InScene, const FNavigationAgent& InAgent,
+                   const FNavigationBuildSettings& InSettings, const FBox& InBounds)
+        : Scene(InScene), Agent(InAgent), Settings(InSettings), Bounds(InBounds)
+    {
+        TraceFilter.QuerierResponses = Settings.AgentResponses;
+        TraceFilter.bStaticOnly = true;
+        BodyFilter = TraceFilter;
+        // The part of the agent above its step height, where any blocking body is in its way.
+        const float BodyHalfHeight = FMath::Max(Agent.HalfHeight - 0.5f * (Agent.StepHeight + StepClearance), 0.0f);
+        Body = FCollisionShape::MakeCapsule(Agent.Radius, BodyHalfHeight);
+        BodyLift = Agent.StepHeight + StepClearance + Body.HalfHeight;
+    }
+
+    // The walkable floors of the column over (X, Y), lowest first.
+    void Scan(float X, float Y, TArray<float>& OutFloors)
+    {
+        OutFloors.Reset();
+        TraceFilter.IgnoredBodies.Reset();
+        const FVector Top(X, Y, Bounds.Max.Z + 10.0f);
+        const FVector Bottom(X, Y, Bounds.Min.Z - 10.0f);
+        // Each trace finds the highest surface of the bodies not yet seen; that body is then skipped, so the
+        // floors come from the top down (a floor hidden inside another body fails the agent test below).
+        const int32 MaxTraces = 4 * Settings.MaxFloorsPerColumn + 4;
+        for (int32 Trace = 0; Trace < MaxTraces && OutFloors.Num() < Settings.MaxFloorsPerColumn; ++Trace)
+        {
+            FSceneHit Hit;
+            if (!Scene.LineTrace(Top, Bottom, Settings.Channel, TraceFilter, Hit))
+            {
+                break;
+            }
+            TraceFilter.IgnoredBodies.Add(Hit.Body);
+            const float Height = Hit.ImpactPoint.Z;
+            if (!Hit.bStartPenetrating && Hit.ImpactNormal.Z >= Agent.WalkableNormalZ && !IsKnown(OutFloors, Height) &&
+                AgentFits(X, Y, Height))
+            {
+                OutFloors.Add(Height);
+            }
+        }
+        OutFloors.Sort();
+    }
+
+private:
+    static bool IsKnown(const TArray<float>& Floors, float Height)
+    {
+        return Floors.ContainsByPredicate([Height](float Floor)
+                                          { return FMath::Abs(Floor - Height) <= SameFloorTolerance; });
+    }
+    // Nothing blocks the agent standing on the floor: no body right above the floor at this point (a slab within
+    // step height overhead covers the floor), and none anywhere round the agent's body above step height.
+    bool AgentFits(float X, float Y, float Floor)
+    {
+        FSceneHit Hit;
+        const FVector Feet(X, Y, Floor + StepClearance);
+        if (Scene.LineTrace(Feet, Feet + FVector(0.0f, 0.0f, 2.0f * Agent.HalfHeight - StepClearance), Settings.Channel,
+                            BodyFilter, Hit))
+        {
+            return false;
+        }
+        Scene.Overlap(Body, FTransform(FVector(X, Y, Floor + BodyLift)), Settings.Channel, BodyFilter, ECR_Block,
+                      Blockers);
+        return Blockers.IsEmpty();
+    }
+
+    const FCollisionScene& Scene;
+    const FNavigationAgent& Agent;
+    const FNavigationBuildSettings& Settings;
+    FBox Bounds;
+    FCollisionQueryFilter TraceFilter;
+    FCollisionQueryFilter BodyFilter;
+    FCollisionShape Body;
+    float BodyLift = 0.0f;
+    TArray<FBodyId> Blockers;
+};
+
+bool SettingsAreUsable(const FNavigationAgent& Agent, const FNavigationBuildSettings& Settings)
+{
+    return FMath::IsFinite(Settings.CellSize) && Settings.CellSize > 1.0f && Settings.MaxFloorsPerColumn >= 1 &&
+           Settings.MaxFloorsPerColumn <= FNavLinks::MaxFloors && Settings.MaxColumns >= 1 &&
+           FMath::IsFinite(Agent.Radius) && Agent.Radius > 0.0f && FMath::IsFinite(Agent.HalfHeight) &&
+           Agent.HalfHeight >= Agent.Radius && FMath::IsFinite(Agent.StepHeight) && Agent.StepHeight >= 0.0f &&
+           Settings.Channel < ECC_MAX;
+}
+
+FBox BlockingStaticBounds(const FCollisionScene& Scene, const FNavigationBuildSettings& Settings)
+{
+    TArray<FBodyId> Bodies;
+    Scene.GetBodyIds(Bodies);
+    FBox Bounds;
+    for (const FBodyId Body : Bodies)
+    {
+        if (Scene.GetBody(Body).bStatic &&
+            Scene.GetQueryResponse(Body, Settings.Channel, Settings.AgentResponses) == ECR_Block)
+        {
+            Bounds += Scene.GetBodyBounds(Body);
+        }
+    }
+    return Bounds;
+}
+} // namespace
+
+void FNavigationGrid::FImpl::Reset()
+{
+    SizeX = SizeY = 0;
+    Bounds = FBox();
+    ColumnStart.Empty();
+    Nodes.Empty();
+    Links.Empty();
+    LandmarkCosts.Empty();
+    LandmarkRegion = INDEX_NONE;
+    Search.Empty();
+    SearchStamp = 0;
+}
+
+int32 FNavigationGrid::FImpl::StepTarget(int32 Column, float Height) const
+{
+    int32 Best = INDEX_NONE;
+    for (int32 Node = ColumnStart[Column]; Node < ColumnStart[Column + 1]; ++Node)
+    {
+        const float Rise = FMath::Abs(Nodes[Node].Height - Height);
+        if (Rise <= Agent.StepHeight && (Best == INDEX_NONE || Rise < FMath::Abs(Nodes[Best].Height - Height)))
+        {
+            Best = Node;
+        }
+    }
+    return Best;
+}
+
+void FNavigationGrid::FImpl::LinkNeighbours()
+{
+    for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+    {
+        ColumnStep[Direction] = NavDirection::DX[Direction] + SizeX * NavDirection::DY[Direction];
+    }
+    Links.SetNum(Nodes.Num());
+    TArray<int32> To;
+    To.SetNum(NavDirection::Num);
+    for (int32 Node = 0; Node < Nodes.Num(); ++Node)
+    {
+        const FNavNode& From = Nodes[Node];
+        const int32 X = ColumnX(From.Column);
+        const int32 Y = ColumnY(From.Column);
+        for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+        {
+            const int32 ToX = X + NavDirection::DX[Direction];
+            const int32 ToY = Y + NavDirection::DY[Direction];
+            To[Direction] = IsInside(ToX, ToY) ? StepTarget(ColumnIndex(ToX, ToY), From.Height) : INDEX_NONE;
+            if (To[Direction] == INDEX_NONE || Direction < NavDirection::NumSides)
+            {
+                continue;
+            }
+            // A diagonal step also needs both floors beside it, reachable from here and a step from its target.
+            const int32 SideA = To[NavDirection::SideX[Direction]];
+            const int32 SideB = To[NavDirection::SideY[Direction]];
+            const float TargetHeight = Nodes[To[Direction]].Height;
+            const bool bSidesOpen = SideA != INDEX_NONE && SideB != INDEX_NONE &&
+                                    FMath::Abs(Nodes[SideA].Height - TargetHeight) <= Agent.StepHeight &&
+                                    FMath::Abs(Nodes[SideB].Height - TargetHeight) <= Agent.StepHeight;
+            To[Direction] = bSidesOpen ? To[Direction] : INDEX_NONE;
+        }
+        for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+        {
+            if (To[Direction] != INDEX_NONE)
+            {
+                Links[Node].Set(Direction, To[Direction] - ColumnStart[From.Column + ColumnStep[Direction]]);
+            }
+        }
+    }
+}
+
+void FNavigationGrid::FImpl::FindRegions()
+{
+    // A flood fill from each node not yet reached.
+    TArray<int32> Pending;
+    int32 NumRegions = 0;
+    for (int32 Seed = 0; Seed < Nodes.Num(); ++Seed)
+    {
+        if (Nodes[Seed].Region != INDEX_NONE)
+        {
+            continue;
+        }
+        Nodes[Seed].Region = NumRegions;
+        Pending.Reset();
+        Pending.Add(Seed);
+        while (!Pending.IsEmpty())
+        {
+            const int32 Node = Pending.Pop();
+            for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+            {
+                const int32 Next = Neighbour(Node, Nodes[Node].Column, Direction);
+                if (Next != INDEX_NONE && Nodes[Next].Region == INDEX_NONE)
+                {
+                    Nodes[Next].Region = NumRegions;
+                    Pending.Add(Next);
+                }
+            }
+        }
+        ++NumRegions;
+    }
+}
+
+bool FNavigationGrid::Build(const FCollisionScene& Scene, const FNavigationAgent& Agent,
+                            const FNavigationBuildSettings& Settings)
+{
+    Impl->Reset();
+    if (!SettingsAreUsable(Agent, Settings))
+    {
+        UE_LOG(LogEngine, Error,
+               TEXT("Navigation grid: unusable settings (cell size %f, agent radius %f, half-height %f, step %f)"),
+               Settings.CellSize, Agent.Radius, Agent.HalfHeight, Agent.StepHeight);
+        return false;
+    }
+    const FBox Bounds = Settings.Bounds.bIsValid ? Settings.Bounds : BlockingStaticBounds(Scene, Settings);
+    if (!Bounds.bIsValid || Bounds.Min.ContainsNaN() || Bounds.Max.ContainsNaN())
+    {
+        UE_LOG(LogEngine, Error, TEXT("Navigation grid: no static geometry that blocks the agent to build on"));
+        return false;
+    }
+    const double SizeX = FMath::Max(1.0, std::ceil(double(Bounds.Max.X - Bounds.Min.X) / Settings.CellSize));
+    const double SizeY = FMath::Max(1.0, std::ceil(double(Bounds.Max.Y - Bounds.Min.Y) / Settings.CellSize));
+    if (SizeX * SizeY > double(Settings.MaxColumns))
+    {
+        UE_LOG(LogEngine, Error,
+               TEXT("Navigation grid: %.0f by %.0f columns of %f over (%f, %f) to (%f, %f) exceed the limit of %d"),
+               SizeX, SizeY, Settings.CellSize, Bounds.Min.X, Bounds.Min.Y, Bounds.Max.X, Bounds.Max.Y,
+               Settings.MaxColumns);
+        return false;
+    }
+
+    FImpl& Grid = *Impl;
+    Grid.Agent = Agent;
+    Grid.CellSize = Settings.CellSize;
+    Grid.Origin = Bounds.Min;
+    Grid.SizeX = int32(SizeX);
+    Grid.SizeY = int32(SizeY);
+    Grid.Bounds = FBox(Bounds.Min, FVector(Bounds.Min.X + float(SizeX) * Settings.CellSize,
+                                           Bounds.Min.Y + float(SizeY) * Settings.CellSize, Bounds.Max.Z));
+    const int32 NumColumns = Grid.SizeX * Grid.SizeY;
+    Grid.ColumnStart.Reserve(NumColumns + 1);
+    FColumnScanner Scanner(Scene, Agent, Settings, Bounds);
+    TArray<float> Floors;
+    for (int32 Column = 0; Column < NumColumns; ++Column)
+    {
+        Grid.ColumnStart.Add(Grid.Nodes.Num());
+        const float X = Grid.Origin.X + (float(Grid.ColumnX(Column)) + 0.5f) * Grid.CellSize;
+        const float Y = Grid.Origin.Y + (float(Grid.ColumnY(Column)) + 0.5f) * Grid.CellSize;
+        Scanner.Scan(X, Y, Floors);
+        for (const float Height : Floors)
+        {
+            FNavNode& Node = Grid.Nodes.Emplace_GetRef();
+            Node.Height = Height;
+            Node.Column = Column;
+        }
+        if (Grid.Nodes.Num() >= FImpl::MaxNodes)
+        {
+            UE_LOG(LogEngine, Error, TEXT("Navigation grid: more than %d walkable cells"), FImpl::MaxNodes - 1);
+            Grid.Reset();
+            return false;
+        }
+    }
+    Grid.ColumnStart.Add(Grid.Nodes.Num());
+    Grid.LinkNeighbours();
+    Grid.FindRegions();
+    Grid.Search.SetNum(Grid.Nodes.Num());
+    Grid.PlaceLandmarks();
+    return true;
+}
