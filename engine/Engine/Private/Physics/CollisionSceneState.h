@@ -8,16 +8,17 @@
 #include "Physics/CollisionScene.h"
 #include "Physics/StaticGrid.h"
 
+// A body's slot. What moving a body and testing it against a query touch comes first, the description last.
 struct FBodySlot
 {
-    FBodyDesc Desc;
-    // The shape placed in the world.
-    FCollisionCore Core;
-    FBroadPhaseProxy Proxy;
     // InvalidBodyId while the slot is free.
     FBodyId Id = InvalidBodyId;
     // Raised each time the slot is reused, so that the id of a removed body never names its successor.
     uint32 Serial = 0;
+    FBroadPhaseProxy Proxy;
+    // The shape placed in the world.
+    FCollisionCore Core;
+    FBodyDesc Desc;
 };
 
 // What a query reads of every candidate the broadphase offers, kept apart from the rest of the body so that
