@@ -349,7 +349,10 @@ void UWorld::BeginPlay()
 void UWorld::Tick(float DeltaSeconds)
 {
     DeltaTimeSeconds = DeltaSeconds;
-    TimeSeconds += static_cast<double>(DeltaSeconds);
+    if (!bPaused)
+    {
+        TimeSeconds += static_cast<double>(DeltaSeconds);
+    }
     ++FrameNumber;
 
     RunFrameHooks(EWorldFramePhase::BeforeActorTick, DeltaSeconds);
@@ -382,14 +385,15 @@ void UWorld::TickActors(float DeltaSeconds)
         {
             continue;
         }
-        if (Actor->PrimaryActorTick.ShouldTick())
+        if (Actor->PrimaryActorTick.ShouldTick() && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
         {
             Actor->TickActor(DeltaSeconds, LEVELTICK_All, Actor->PrimaryActorTick);
         }
         for (int32 C = 0; C < Actor->OwnedComponents.Num() && !Actor->IsPendingKill(); ++C)
         {
             UActorComponent* Component = Actor->OwnedComponents[C];
-            if (Component && Component->IsRegistered() && Component->PrimaryComponentTick.ShouldTick())
+            if (Component && Component->IsRegistered() && Component->PrimaryComponentTick.ShouldTick() &&
+                (!bPaused || Component->PrimaryComponentTick.bTickEvenWhenPaused))
             {
                 Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
             }

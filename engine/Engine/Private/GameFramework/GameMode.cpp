@@ -2,6 +2,7 @@
 
 #include "Engine/EngineReflection.h"
 #include "Engine/World.h"
+#include "EngineLog.h"
 #include "EngineUtils.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/HUD.h"
@@ -37,19 +38,43 @@ AGameMode::AGameMode(const FObjectInitializer& ObjectInitializer) : AActor(Objec
     PlayerControllerClass = APlayerController::StaticClass();
 }
 
+AGameMode* AGameMode::StartPlayInWorld(UWorld* World, TSubclassOf<AGameMode> GameModeClass)
+{
+    UClass* Class = GameModeClass.Get();
+    if (!World)
+    {
+        UE_LOG(LogSpawn, Warning, TEXT("StartPlayInWorld failed because no world was given"));
+        return nullptr;
+    }
+    if (!Class || !Class->IsChildOf(AGameMode::StaticClass()))
+    {
+        UE_LOG(LogSpawn, Warning, TEXT("StartPlayInWorld failed because %s is not a game mode class"),
+               Class ? *Class->GetName() : TEXT("None"));
+        return nullptr;
+    }
+    FActorSpawnParameters SpawnParameters;
+    SpawnParameters.bNoCollisionFail = true;
+    AGameMode* GameMode = Cast<AGameMode>(World->SpawnActor(Class, nullptr, nullptr, SpawnParameters));
+    if (GameMode)
+    {
+        GameMode->StartPlay();
+    }
+    return GameMode;
+}
+
 void AGameMode::StartPlay()
 {
     UWorld* World = GetWorld();
-    if (!World)
+    if (!World || World->AuthorityGameMode == this)
     {
         return;
     }
     World->AuthorityGameMode = this;
+    Login();
     if (!World->HasBegunPlay())
     {
         World->BeginPlay();
     }
-    Login();
 }
 
 APlayerController* AGameMode::Login()

@@ -101,31 +101,34 @@ void APawn::SpawnDefaultController()
 
 void APawn::AddControllerYawInput(float Val)
 {
-    if (Val != 0.0f && Controller && Controller->IsLocalPlayerController())
+    if (APlayerController* Player = Cast<APlayerController>(Controller); Player && Val != 0.0f)
     {
-        static_cast<APlayerController*>(Controller)->AddYawInput(Val);
+        Player->AddYawInput(Val);
     }
 }
 
 void APawn::AddControllerPitchInput(float Val)
 {
-    if (Val != 0.0f && Controller && Controller->IsLocalPlayerController())
+    if (APlayerController* Player = Cast<APlayerController>(Controller); Player && Val != 0.0f)
     {
-        static_cast<APlayerController*>(Controller)->AddPitchInput(Val);
+        Player->AddPitchInput(Val);
     }
 }
 
 void APawn::AddControllerRollInput(float Val)
 {
-    if (Val != 0.0f && Controller && Controller->IsLocalPlayerController())
+    if (APlayerController* Player = Cast<APlayerController>(Controller); Player && Val != 0.0f)
     {
-        static_cast<APlayerController*>(Controller)->AddRollInput(Val);
+        Player->AddRollInput(Val);
     }
 }
 
 void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)
 {
-    ControlInputVector += WorldDirection * ScaleValue;
+    if (bForce || Controller)
+    {
+        ControlInputVector += WorldDirection * ScaleValue;
+    }
 }
 
 FVector APawn::ConsumeMovementInputVector()

@@ -1,6 +1,8 @@
 // UInputComponent: the input bindings of an actor (a player's pawn or controller). Axis bindings receive the value
 // of a named axis every frame; action bindings are called when a key of a named action is pressed or released.
-// The input system (the player controller) delivers through DispatchAxis and DispatchAction.
+// The player controller's input (FPlayerInput) delivers to the components of its input stack, turning keys into
+// axis values and action events through the input mappings; DispatchAxis and DispatchAction call a component's
+// bindings directly, by name, without keys.
 #pragma once
 
 #include "Components/ActorComponent.h"
@@ -115,19 +117,23 @@ public:
     // The value last delivered to the axis (0 when it has no binding).
     float GetAxisValue(FName AxisName) const;
 
-    // Delivers an action event to every binding of that action and event, in binding order; returns whether one
-    // of them consumes the input.
+    // Calls every binding of that action and event, in binding order (while bGamePaused only those with
+    // bExecuteWhenPaused); returns whether one of them consumes the input.
     bool DispatchAction(FName ActionName, EInputEvent KeyEvent, bool bGamePaused = false);
-    // Delivers an axis value to every binding of that axis; returns whether one of them consumes the input.
+    // Calls every binding of that axis with Value, in binding order (the same pause rule); returns whether one of
+    // them consumes the input.
     bool DispatchAxis(FName AxisName, float Value, bool bGamePaused = false);
 
-    // Input stack order: higher priorities receive input first.
+    // Among the components pushed on a player controller's input stack, higher priorities receive input first.
     int32 Priority = 0;
+    // Components below this one in the input stack receive nothing.
     bool bBlockInput = false;
 
 private:
     TArray<FInputAxisBinding> AxisBindings;
     TArray<FInputActionBinding> ActionBindings;
+
+    friend class FPlayerInput;
 };
 
 UClass* Z_Construct_UClass_UInputComponent();

@@ -1,12 +1,13 @@
 // UWorld: a played space: its persistent level (the actors), its collision scene, its clock and its frame.
 //
 // One frame (Tick):
-//   1. the clock advances by DeltaSeconds (GetDeltaSeconds, GetTimeSeconds);
+//   1. the clock advances by DeltaSeconds (GetDeltaSeconds, GetTimeSeconds), unless the world is paused;
 //   2. the BeforeActorTick hooks run (where player input is delivered);
 //   3. every actor that has begun play and is not destroyed, in spawn order (placed actors first, in the order they
 //      were placed): its TickActor (when PrimaryActorTick allows), then each of its registered components whose
 //      PrimaryComponentTick allows, in creation order, then its life span is checked (destroyed when it ran out).
-//      Actors spawned during the frame start ticking in the next frame;
+//      Actors spawned during the frame start ticking in the next frame. While paused, only the actors and
+//      components whose tick function has bTickEvenWhenPaused tick;
 //   4. the AfterActorTick hooks run (where displays are drawn);
 //   5. on-screen debug messages (GEngine) age and expire;
 //   6. the EndOfFrame hooks run; destroyed actors leave the level, and when anything was destroyed the garbage
@@ -107,6 +108,11 @@ public:
     double GetTimeSecondsPrecise() const { return TimeSeconds; }
     uint64 GetFrameNumber() const { return FrameNumber; }
 
+    // A paused world keeps running its frames (the frame hooks: input, display), but its clock stands still and only
+    // actors and components whose tick function has bTickEvenWhenPaused tick.
+    void SetPaused(bool bInPaused) { bPaused = bInPaused; }
+    bool IsPaused() const { return bPaused; }
+
     // Adds a hook that runs at Phase of every frame, after the hooks added before it; returns its handle.
     int32 AddFrameHook(EWorldFramePhase Phase, const FWorldFrameHook& Hook);
     void RemoveFrameHook(int32 Handle);
@@ -165,6 +171,7 @@ private:
     float DeltaTimeSeconds = 0.0f;
     uint64 FrameNumber = 0;
     bool bBegunPlay = false;
+    bool bPaused = false;
     // Something was destroyed this frame: collect garbage at its end.
     bool bPendingGarbage = false;
 

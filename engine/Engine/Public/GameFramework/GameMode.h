@@ -20,16 +20,25 @@ public:
     explicit AGameMode(const FObjectInitializer& ObjectInitializer);
     DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(AGameMode)
 
-    // Starts play for the world: begins play of every actor, then logs in the player (one local player).
+    // Spawns a game mode of GameModeClass in World and starts play with it (StartPlay). Null, with the reason in
+    // the log, when World is null, the class is not a game mode class or the spawn fails.
+    static AGameMode* StartPlayInWorld(UWorld* World, TSubclassOf<AGameMode> GameModeClass);
+
+    // Starts play for the world, once: becomes the world's game mode, logs in the player (one local player: its
+    // controller, its pawn possessed at a player start with its input bound, its display), then begins play for
+    // every actor in spawn order (when the world does not play yet). So every begin-play, the display's too, sees
+    // the player's pawn possessed.
     virtual void StartPlay();
     // Spawns a PlayerControllerClass controller, gives it its display and its pawn; returns the controller.
     virtual APlayerController* Login();
+    // Spawns the player's pawn (RestartPlayer), then the player's display (HUDClass).
     virtual void PostLogin(APlayerController* NewPlayer);
-    // Spawns the player's pawn at a player start and has the controller possess it.
+    // Spawns the player's pawn at a player start (at the origin without one) and has the controller possess it.
     virtual void RestartPlayer(AController* NewPlayer);
     virtual APawn* SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartSpot);
     // The first player start of the level, or null.
     virtual AActor* ChoosePlayerStart(AController* Player);
+    // The pawn class spawned for a player: DefaultPawnClass.
     UClass* GetDefaultPawnClassForController(AController* InController) const;
 
     TSubclassOf<APawn> DefaultPawnClass;

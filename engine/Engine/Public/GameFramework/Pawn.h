@@ -31,15 +31,21 @@ public:
     // Spawns an AIControllerClass controller to possess the pawn, when it has none.
     virtual void SpawnDefaultController();
 
-    // Turns the controller's control rotation (players: through their input scales).
+    // Rotation input for the player controller that possesses the pawn (in input units; its Input*Scale turn them
+    // into degrees, applied once per frame); nothing for other controllers.
     virtual void AddControllerYawInput(float Val);
     virtual void AddControllerPitchInput(float Val);
     virtual void AddControllerRollInput(float Val);
-    // Adds to the movement input of this frame: WorldDirection times ScaleValue. The pawn's movement component
-    // consumes it when it ticks. Ignored without a controller unless bForce.
+    // Adds to the movement input of this frame: WorldDirection times ScaleValue (summed, not normalised). Ignored
+    // without a controller unless bForce. The player's input adds to it in the frame's BeforeActorTick phase and
+    // AI path following in its controller's tick.
     virtual void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
+    // The movement input added since it was last consumed.
     FVector GetPendingMovementInputVector() const { return ControlInputVector; }
+    // The input the last ConsumeMovementInputVector returned.
     FVector GetLastMovementInputVector() const { return LastControlInputVector; }
+    // Returns the pending movement input and clears it: the pawn's movement component calls this once per frame,
+    // in its tick, and moves by the result.
     FVector ConsumeMovementInputVector();
     virtual UPawnMovementComponent* GetMovementComponent() const;
 
