@@ -32,6 +32,7 @@
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Font.h"
+#include "Engine/GameViewport.h"
 #include "Engine/Level.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/SkeletalMesh.h"

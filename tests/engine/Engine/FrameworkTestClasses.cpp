@@ -1,5 +1,7 @@
 #include "FrameworkTestClasses.h"
 
+#include "EngineTestClasses.h"
+
 #include "Engine/EngineReflection.h"
 
 namespace
@@ -80,6 +82,7 @@ void ATestHUD::DrawHUD()
 {
     AHUD::DrawHUD();
     ++DrawCalls;
+    TicksBeforeDraw = GetTickLog().Num();
     ClipSeen = FVector2D(Canvas->ClipX, Canvas->ClipY);
     if (TextFont)
     {

@@ -57,6 +57,8 @@ public:
     int32 DrawCalls = 0;
     // Canvas size seen by the last draw.
     FVector2D ClipSeen;
+    // How many test actor ticks had happened (GetTickLog) when the display last drew.
+    int32 TicksBeforeDraw = 0;
 };
 
 class ATestGameMode : public AGameMode

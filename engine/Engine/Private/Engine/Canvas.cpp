@@ -1,6 +1,7 @@
 #include "Engine/Canvas.h"
 
 #include "Engine/EngineReflection.h"
+#include "Engine/Font.h"
 #include "Engine/Texture.h"
 
 IMPLEMENT_ENGINE_CLASS(UCanvas)
@@ -38,6 +39,7 @@ void FCanvasTextItem::Draw(FCanvas* InCanvas)
     Element.Font = Font;
     Element.Text = Text.ToString();
     Element.Scale = Scale;
+    Element.Size = Font ? Font->GetBitmapFont().MeasureText(Element.Text, Scale) : FVector2D::ZeroVector;
     Element.bCentreX = bCentreX;
     Element.bCentreY = bCentreY;
     InCanvas->AddElement(Element);

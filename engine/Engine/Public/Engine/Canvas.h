@@ -1,5 +1,6 @@
 // UCanvas: the drawing surface of one frame of a player's view (the heads-up display draws on it). Drawing records
-// draw elements in order (FCanvas); the renderer turns them into pixels.
+// draw elements in order (FCanvas); the game viewport (FGameViewport) turns them into pixels once the frame's
+// drawing is done.
 #pragma once
 
 #include "CoreUObject.h"
@@ -20,15 +21,17 @@ struct FCanvasElement
 
     EKind Kind = EKind::Tile;
     FVector2D Position;
-    // Tiles: the size drawn in pixels and the texture rectangle (texture coordinates 0 to 1).
+    // The size in pixels: of a tile as drawn; of a text as its font measures it (0 without a font).
     FVector2D Size;
+    // Tiles: the part of the texture drawn (texture coordinates, 0 to 1).
     FVector2D UV0;
     FVector2D UV1 = FVector2D(1.0f, 1.0f);
     FLinearColor Color = FLinearColor::White;
     ESimpleElementBlendMode BlendMode = SE_BLEND_Opaque;
     // Tiles: the texture, or null for a plain rectangle of Color.
     const FTexture* Texture = nullptr;
-    // Texts: the font and the text; Scale multiplies the glyph size.
+    // Texts: the font and the text; Scale multiplies the glyph size. Position is the text's top-left, or its
+    // centre on the axes that are centred.
     const UFont* Font = nullptr;
     FString Text;
     FVector2D Scale = FVector2D(1.0f, 1.0f);

@@ -19,7 +19,8 @@ public:
 
     // Draws the display; Canvas is set while it runs. The base draws nothing.
     virtual void DrawHUD() {}
-    // The frame's draw entry: sets Canvas, calls DrawHUD when bShowHUD, then clears Canvas.
+    // The frame's draw entry, called by the game viewport (FGameViewport) once per frame after the actors ticked:
+    // sets Canvas, calls DrawHUD when bShowHUD, then clears Canvas.
     virtual void PostRender(UCanvas* InCanvas);
     // Takes the owner (the player controller that spawned the display) as PlayerOwner.
     void PostInitializeComponents() override;
