@@ -9,6 +9,7 @@
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/Package.h"
+#include "UObject/SchemaWriter.h"
 #include "UObject/Script.h"
 #include "UObject/ScriptBuilder.h"
 #include "UObject/ScriptDelegates.h"

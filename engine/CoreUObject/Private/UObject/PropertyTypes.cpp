@@ -292,9 +292,11 @@ namespace ReflectionBuilder
 {
 namespace
 {
-// Allocates a property of class PropertyClass under Outer and constructs it with Construct(Memory, Initializer).
-template <typename TProperty, typename ConstructorType>
-TProperty* MakeProperty(UObject* Outer, const TCHAR* Name, ConstructorType&& Construct)
+// The steps of every member construction: intern the name, allocate a TProperty under Outer (null without
+// memory), then obtain the kind data (GetKindData, which may build the struct, enumeration or class it names),
+// then construct the property in place with a fresh initializer, which is destroyed right after.
+template <typename TProperty, typename KindDataType, typename ConstructorType>
+TProperty* MakeProperty(UObject* Outer, const TCHAR* Name, KindDataType&& GetKindData, ConstructorType&& Construct)
 {
     const FName PropertyName(Name);
     UObject* Memory = StaticAllocateObject(TProperty::StaticClass(), Outer, PropertyName, ReflectedObjectFlags);
@@ -302,28 +304,37 @@ TProperty* MakeProperty(UObject* Outer, const TCHAR* Name, ConstructorType&& Con
     {
         return nullptr;
     }
+    auto KindData = GetKindData();
     FObjectInitializer Initializer;
-    return Construct(Memory, Initializer);
+    return Construct(Memory, Initializer, KindData);
+}
+
+// For kinds without kind data.
+inline std::nullptr_t NoKindData()
+{
+    return nullptr;
 }
 } // namespace
 
 UFloatProperty* FloatProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags)
 {
-    return MakeProperty<UFloatProperty>(Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
+    return MakeProperty<UFloatProperty>(Outer, Name, &NoKindData,
+                                        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
                                         { return ::new (Memory) UFloatProperty(Init, EC_CppProperty, Offset, Flags); });
 }
 
 UIntProperty* IntProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags)
 {
-    return MakeProperty<UIntProperty>(Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
+    return MakeProperty<UIntProperty>(Outer, Name, &NoKindData,
+                                      [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
                                       { return ::new (Memory) UIntProperty(Init, EC_CppProperty, Offset, Flags); });
 }
 
 UBoolProperty* BoolProperty(UObject* Outer, const TCHAR* Name, const FDetermineBitMaskBase& Determiner, uint64 Flags)
 {
     return MakeProperty<UBoolProperty>(
-        Outer, Name,
-        [&](UObject* Memory, const FObjectInitializer& Init)
+        Outer, Name, &NoKindData,
+        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
         {
             return ::new (Memory) UBoolProperty(Init, EC_CppProperty, Determiner.Offset, Flags,
                                                 static_cast<uint32>(Determiner.BitMask), 1, true);
@@ -333,32 +344,34 @@ UBoolProperty* BoolProperty(UObject* Outer, const TCHAR* Name, const FDetermineB
 UByteProperty* ByteProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UEnum* (*GetEnum)())
 {
     return MakeProperty<UByteProperty>(
-        Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
-        { return ::new (Memory) UByteProperty(Init, EC_CppProperty, Offset, Flags, GetEnum ? GetEnum() : nullptr); });
+        Outer, Name, [&] { return GetEnum ? GetEnum() : nullptr; },
+        [&](UObject* Memory, const FObjectInitializer& Init, UEnum* Enum)
+        { return ::new (Memory) UByteProperty(Init, EC_CppProperty, Offset, Flags, Enum); });
 }
 
 UNameProperty* NameProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags)
 {
-    return MakeProperty<UNameProperty>(Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
+    return MakeProperty<UNameProperty>(Outer, Name, &NoKindData,
+                                       [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
                                        { return ::new (Memory) UNameProperty(Init, EC_CppProperty, Offset, Flags); });
 }
 
 UObjectProperty* ObjectProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UClass* (*GetClass)())
 {
     return MakeProperty<UObjectProperty>(
-        Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
-        { return ::new (Memory) UObjectProperty(Init, EC_CppProperty, Offset, Flags, GetClass()); });
+        Outer, Name, GetClass,
+        [&](UObject* Memory, const FObjectInitializer& Init, UClass* Class)
+        { return ::new (Memory) UObjectProperty(Init, EC_CppProperty, Offset, Flags, Class); });
 }
 
 UClassProperty* ClassProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags,
                               UClass* (*GetMetaClass)())
 {
     return MakeProperty<UClassProperty>(
-        Outer, Name,
-        [&](UObject* Memory, const FObjectInitializer& Init)
+        Outer, Name, GetMetaClass,
+        [&](UObject* Memory, const FObjectInitializer& Init, UClass* MetaClass)
         {
-            return ::new (Memory)
-                UClassProperty(Init, EC_CppProperty, Offset, Flags, GetMetaClass(), UClass::StaticClass());
+            return ::new (Memory) UClassProperty(Init, EC_CppProperty, Offset, Flags, MetaClass, UClass::StaticClass());
         });
 }
 
@@ -366,20 +379,23 @@ UStructProperty* StructProperty(UObject* Outer, const TCHAR* Name, int32 Offset,
                                 UScriptStruct* (*GetStruct)())
 {
     return MakeProperty<UStructProperty>(
-        Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
-        { return ::new (Memory) UStructProperty(Init, EC_CppProperty, Offset, Flags, GetStruct()); });
+        Outer, Name, GetStruct,
+        [&](UObject* Memory, const FObjectInitializer& Init, UScriptStruct* Struct)
+        { return ::new (Memory) UStructProperty(Init, EC_CppProperty, Offset, Flags, Struct); });
 }
 
 UArrayProperty* ArrayProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags)
 {
-    return MakeProperty<UArrayProperty>(Outer, Name, [&](UObject* Memory, const FObjectInitializer& Init)
+    return MakeProperty<UArrayProperty>(Outer, Name, &NoKindData,
+                                        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
                                         { return ::new (Memory) UArrayProperty(Init, EC_CppProperty, Offset, Flags); });
 }
 
 UFunction* Function(UObject* Outer, const TCHAR* Name, uint32 FunctionFlags, SIZE_T ParmsSize)
 {
-    return MakeProperty<UFunction>(Outer, Name,
-                                   [&](UObject* Memory, const FObjectInitializer& Init)
-                                   { return ::new (Memory) UFunction(Init, nullptr, FunctionFlags, 0xFFFF, ParmsSize); });
+    return MakeProperty<UFunction>(
+        Outer, Name, &NoKindData,
+        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
+        { return ::new (Memory) UFunction(Init, nullptr, FunctionFlags, 0xFFFF, ParmsSize); });
 }
 } // namespace ReflectionBuilder

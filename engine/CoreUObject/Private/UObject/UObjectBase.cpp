@@ -248,6 +248,12 @@ int32 GetNumPendingRegistrants()
 
 namespace
 {
+TArray<UClass*>& GetMutableConstructionOrder()
+{
+    static TArray<UClass*> Order;
+    return Order;
+}
+
 void UObjectLoadAllCompiledInStructs()
 {
     TArray<FPendingStructRegistrant> Structs = MoveTemp(GetDeferredCompiledInStructRegistration());
@@ -267,6 +273,7 @@ void UObjectLoadAllCompiledInDefaultProperties()
     for (UClass* (*Construct)() : Constructions)
     {
         Classes.Add(Construct());
+        GetMutableConstructionOrder().Add(Classes.Last());
     }
     for (UClass* Class : Classes)
     {
@@ -274,6 +281,11 @@ void UObjectLoadAllCompiledInDefaultProperties()
     }
 }
 } // namespace
+
+const TArray<UClass*>& GetCompiledInClassConstructionOrder()
+{
+    return GetMutableConstructionOrder();
+}
 
 void ProcessNewlyLoadedUObjects()
 {

@@ -472,17 +472,29 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
     RegisterNativeFunc();
 }
 
-// Implements the accessor of an engine class whose registration adds no native functions.
-#define IMPLEMENT_CLASS_NO_NATIVES(TClass)                                                                             \
+// The accessor of a compiled-in class: builds the class object on its first call, then registers the class's
+// native functions (RegisterNatives), and returns the cached object ever after.
+#define IMPLEMENT_CLASS_ACCESSOR(TClass, RegisterNatives)                                                              \
     UClass* TClass::GetPrivateStaticClass(const TCHAR* Package)                                                        \
     {                                                                                                                  \
         static UClass* PrivateStaticClass = nullptr;                                                                   \
         if (!PrivateStaticClass)                                                                                       \
         {                                                                                                              \
-            GetPrivateStaticClassBody<TClass>(Package, TEXT(#TClass) + 1, PrivateStaticClass, [] {});                  \
+            GetPrivateStaticClassBody<TClass>(Package, TEXT(#TClass) + 1, PrivateStaticClass, RegisterNatives);        \
         }                                                                                                              \
         return PrivateStaticClass;                                                                                     \
     }
+
+// Implements the accessor of an engine class whose registration adds no native functions.
+#define IMPLEMENT_CLASS_NO_NATIVES(TClass) IMPLEMENT_CLASS_ACCESSOR(TClass, [] {})
+
+// Implements the accessor of a compiled-in class registered through the deferred class list: the class's record
+// (AutoInitialize<Class>, with its size and declaration checksum) is queued while static objects are initialised,
+// and the accessor registers the class's native functions (StaticRegisterNatives<Class>) when it builds the class
+// object.
+#define IMPLEMENT_CLASS(TClass, TClassCrc)                                                                             \
+    static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), TClassCrc);             \
+    IMPLEMENT_CLASS_ACCESSOR(TClass, &TClass::StaticRegisterNatives##TClass)
 
 struct FNativeFunctionRegistrar
 {

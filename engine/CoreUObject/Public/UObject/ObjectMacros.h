@@ -204,6 +204,14 @@ typedef void (UObject::*Native)(FFrame& TheStack, RESULT_DECL);
 #define UMETA(...)
 #define UINTERFACE(...)
 
+// The bodies of reflected classes and structs: each expands to the macro that the type's generated header defines
+// for it. A generated header names itself in CURRENT_FILE_ID and is the last header its type's header includes,
+// so the body of the type that follows it is that header's.
+#define BODY_MACRO_COMBINE_INNER(A, B) A##B
+#define BODY_MACRO_COMBINE(A, B) BODY_MACRO_COMBINE_INNER(A, B)
+#define GENERATED_UCLASS_BODY() BODY_MACRO_COMBINE(CURRENT_FILE_ID, _GENERATED_UCLASS_BODY)
+#define GENERATED_USTRUCT_BODY() BODY_MACRO_COMBINE(CURRENT_FILE_ID, _GENERATED_USTRUCT_BODY)
+
 // ----------------------------------------------------------------------------------------------------------------
 // Class declaration. DECLARE_CLASS gives a reflected class its accessor, its super class and its allocation
 // operators; the class's source implements GetPrivateStaticClass (IMPLEMENT_CLASS for engine classes).

@@ -130,6 +130,9 @@ void UObjectForceRegistration(UObjectBase* Object);
 // registered in list order, then the class constructions are called in list order and each of those classes
 // gets its default object.
 void ProcessNewlyLoadedUObjects();
+// The classes that the deferred class-construction entries returned, in the order the entries were called (the
+// order in which static initialisation queued them); schema listings follow it.
+const TArray<UClass*>& GetCompiledInClassConstructionOrder();
 // True once UObjectProcessRegistrants has run.
 bool UObjectInitialized();
 // The objects still waiting for their deferred registration, in queue order; for tests.
