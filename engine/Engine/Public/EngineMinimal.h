@@ -52,6 +52,7 @@
 #include "GameFramework/GameMode.h"
 #include "GameFramework/HUD.h"
 #include "GameFramework/InputKeys.h"
+#include "GameFramework/InputScript.h"
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"

@@ -35,7 +35,8 @@ FString Expected(const FString& File, const FString& Place, const FString& What,
     return Message;
 }
 
-const std::string* FindUnknownField(const FJson& Object, std::initializer_list<const char*> Allowed)
+bool CheckFields(const FJson& Object, const FString& File, const FString& Place,
+                 std::initializer_list<const char*> Allowed, FString& OutError)
 {
     for (auto It = Object.begin(); It != Object.end(); ++It)
     {
@@ -44,12 +45,51 @@ const std::string* FindUnknownField(const FJson& Object, std::initializer_list<c
         {
             bKnown = bKnown || It.key() == Name;
         }
-        if (!bKnown)
+        if (bKnown)
         {
-            return &It.key();
+            continue;
         }
+        // "a", "b" and "c".
+        FString Names;
+        int32 Index = 0;
+        for (const char* Name : Allowed)
+        {
+            const bool bLast = ++Index == static_cast<int32>(Allowed.size());
+            Names += FString::Printf(TEXT("%s\"%hs\""),
+                                     Index == 1 ? TEXT("")
+                                     : bLast    ? TEXT(" and ")
+                                                : TEXT(", "),
+                                     Name);
+        }
+        const FString Field = FString::FromUtf8(It.key());
+        OutError = Expected(
+            File, Place.IsEmpty() ? Field : Place + TEXT(".") + Field,
+            FString::Printf(TEXT("only the field%s %s"), Allowed.size() == 1 ? TEXT("") : TEXT("s"), *Names), nullptr);
+        return false;
     }
-    return nullptr;
+    return true;
+}
+
+bool CheckTopLevel(const FJson& Json, const FString& File, std::initializer_list<const char*> Allowed,
+                   FString& OutError)
+{
+    if (!Json.is_object())
+    {
+        OutError = Expected(File, TEXT("the top level"), TEXT("an object"), &Json);
+        return false;
+    }
+    if (!CheckFields(Json, File, FString(), Allowed, OutError))
+    {
+        return false;
+    }
+    constexpr int64 FormatVersion = 1;
+    int64 Version = 0;
+    if (!Json.contains("version") || !ReadInteger(Json["version"], FormatVersion, FormatVersion, Version))
+    {
+        OutError = Expected(File, TEXT("version"), TEXT("1"), Json.contains("version") ? &Json["version"] : nullptr);
+        return false;
+    }
+    return true;
 }
 
 bool ReadInteger(const FJson& Value, int64 Min, int64 Max, int64& OutValue)

@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr int64 FormatVersion = 1;
-
 FString Utf8(const std::string& Text)
 {
     return FString::FromUtf8(Text);
@@ -98,10 +96,8 @@ bool ReadAxes(const FJson& Axes, const FString& File, TArray<FInputAxisKeyMappin
             Error = InputJson::Expected(File, Place, TEXT("an object with a \"key\" (and a \"scale\")"), &Entry);
             return false;
         }
-        if (const std::string* Unknown = InputJson::FindUnknownField(Entry, {"key", "scale"}))
+        if (!InputJson::CheckFields(Entry, File, Place, {"key", "scale"}, Error))
         {
-            Error = InputJson::Expected(File, Place + TEXT(".") + Utf8(*Unknown),
-                                        TEXT("only the fields \"key\" and \"scale\""), nullptr);
             return false;
         }
         Mapping.AxisName = AxisName;
@@ -135,22 +131,8 @@ bool ReadActions(const FJson& Actions, const FString& File, TArray<FInputActionK
 
 bool ReadSettings(const FJson& Json, const FString& File, FInputSettings& Out, FString& OutError)
 {
-    if (!Json.is_object())
+    if (!InputJson::CheckTopLevel(Json, File, {"version", "axes", "actions"}, OutError))
     {
-        OutError = InputJson::Expected(File, TEXT("the top level"), TEXT("an object"), &Json);
-        return false;
-    }
-    if (const std::string* Unknown = InputJson::FindUnknownField(Json, {"version", "axes", "actions"}))
-    {
-        OutError = InputJson::Expected(File, Utf8(*Unknown),
-                                       TEXT("only the fields \"version\", \"axes\" and \"actions\""), nullptr);
-        return false;
-    }
-    int64 Version = 0;
-    if (!Json.contains("version") || !InputJson::ReadInteger(Json["version"], FormatVersion, FormatVersion, Version))
-    {
-        OutError = InputJson::Expected(File, TEXT("version"), TEXT("1"),
-                                       Json.contains("version") ? &Json["version"] : nullptr);
         return false;
     }
     if (Json.contains("axes") && !ReadAxes(Json["axes"], File, Out.AxisMappings, OutError))
