@@ -53,6 +53,11 @@ void ATestActor::OnOverlapEnd(AActor* OtherActor, UPrimitiveComponent* OtherComp
 void ATestActor::OnHit(AActor* OtherActor, UPrimitiveComponent* OtherComp, FVector NormalImpulse, const FHitResult& Hit)
 {
     Hits.Add(OtherActor);
+    HitRecords.Add(Hit);
+    if (bDestroyOnHit)
+    {
+        Destroy();
+    }
 }
 
 FFinderTest GFinderTest;

@@ -53,6 +53,9 @@ public:
     TArray<AActor*> BeganOverlaps;
     TArray<AActor*> EndedOverlaps;
     TArray<AActor*> Hits;
+    TArray<FHitResult> HitRecords;
+    // OnHit destroys this actor (as a projectile's handler does).
+    bool bDestroyOnHit = false;
 };
 
 // Records written like the game's handler records.

@@ -1,4 +1,5 @@
-// Movement components: the updated component, pawn input, and the settings of character and projectile movement.
+// Movement components: the reflection of the movement classes, the updated component and the pawn's input. The
+// character's and the projectile's movement are in their own files.
 #include "Components/CharacterMovementComponent.h"
 #include "Components/MovementComponent.h"
 #include "Components/PawnMovementComponent.h"
@@ -83,6 +84,8 @@ UClass* Z_Construct_UClass_UCharacterMovementComponent()
         [](UClass* Class)
         {
             using ThisClass = UCharacterMovementComponent;
+            ReflectionBuilder::StructProperty(Class, TEXT("RotationRate"), STRUCT_OFFSET(ThisClass, RotationRate),
+                                              Editable, &Z_Construct_UScriptStruct_FRotator);
             EngineReflection::BoolProperty(Class, TEXT("bOrientRotationToMovement"),
                                            STRUCT_OFFSET(ThisClass, bOrientRotationToMovement), sizeof(ThisClass),
                                            Editable);
@@ -94,6 +97,8 @@ UClass* Z_Construct_UClass_UCharacterMovementComponent()
                        {TEXT("MaxAcceleration"), STRUCT_OFFSET(ThisClass, MaxAcceleration)},
                        {TEXT("BrakingDecelerationWalking"), STRUCT_OFFSET(ThisClass, BrakingDecelerationWalking)},
                        {TEXT("BrakingDecelerationFalling"), STRUCT_OFFSET(ThisClass, BrakingDecelerationFalling)},
+                       {TEXT("BrakingDecelerationFlying"), STRUCT_OFFSET(ThisClass, BrakingDecelerationFlying)},
+                       {TEXT("BrakingDecelerationSwimming"), STRUCT_OFFSET(ThisClass, BrakingDecelerationSwimming)},
                        {TEXT("GroundFriction"), STRUCT_OFFSET(ThisClass, GroundFriction)},
                        {TEXT("JumpZVelocity"), STRUCT_OFFSET(ThisClass, JumpZVelocity)},
                        {TEXT("AirControl"), STRUCT_OFFSET(ThisClass, AirControl)},
@@ -208,113 +213,4 @@ FVector UPawnMovementComponent::ConsumeInputVector()
 {
     APawn* Pawn = GetPawnOwner();
     return Pawn ? Pawn->ConsumeMovementInputVector() : FVector::ZeroVector;
-}
-
-// ----------------------------------------------------------------------------------------------------------------
-// UCharacterMovementComponent
-
-UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer)
-    : UPawnMovementComponent(ObjectInitializer)
-{
-}
-
-ACharacter* UCharacterMovementComponent::GetCharacterOwner() const
-{
-    return Cast<ACharacter>(GetOwner());
-}
-
-void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode)
-{
-    MovementMode = static_cast<uint8>(NewMovementMode);
-}
-
-float UCharacterMovementComponent::GetMaxSpeed() const
-{
-    switch (MovementMode)
-    {
-        case MOVE_Walking:
-        case MOVE_Falling:
-            return MaxWalkSpeed;
-        case MOVE_Swimming:
-            return MaxSwimSpeed;
-        case MOVE_Flying:
-            return MaxFlySpeed;
-        default:
-            return 0.0f;
-    }
-}
-
-bool UCharacterMovementComponent::CanAttemptJump() const
-{
-    return IsMovingOnGround();
-}
-
-bool UCharacterMovementComponent::DoJump()
-{
-    if (!CanAttemptJump())
-    {
-        return false;
-    }
-    Velocity.Z = JumpZVelocity;
-    SetMovementMode(MOVE_Falling);
-    return true;
-}
-
-void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType,
-                                                FActorComponentTickFunction* ThisTickFunction)
-{
-    // Walking, falling and their sweeps are not modelled yet: the pending input is consumed so that it never
-    // piles up across frames.
-    ConsumeInputVector();
-}
-
-// ----------------------------------------------------------------------------------------------------------------
-// UProjectileMovementComponent
-
-UProjectileMovementComponent::UProjectileMovementComponent(const FObjectInitializer& ObjectInitializer)
-    : UMovementComponent(ObjectInitializer)
-{
-}
-
-FVector UProjectileMovementComponent::LimitVelocity(FVector NewVelocity) const
-{
-    if (MaxSpeed > 0.0f)
-    {
-        return NewVelocity.GetClampedToMaxSize(MaxSpeed);
-    }
-    return NewVelocity;
-}
-
-void UProjectileMovementComponent::SetVelocityInLocalSpace(FVector NewVelocity)
-{
-    Velocity =
-        UpdatedComponent ? UpdatedComponent->GetComponentTransform().TransformVectorNoScale(NewVelocity) : NewVelocity;
-}
-
-void UProjectileMovementComponent::InitializeComponent()
-{
-    UMovementComponent::InitializeComponent();
-    if (Velocity.SizeSquared() > 0.0f)
-    {
-        if (InitialSpeed > 0.0f)
-        {
-            Velocity = Velocity.GetSafeNormal() * InitialSpeed;
-        }
-        if (bInitialVelocityInLocalSpace)
-        {
-            SetVelocityInLocalSpace(Velocity);
-        }
-    }
-    else if (InitialSpeed > 0.0f && UpdatedComponent)
-    {
-        Velocity = UpdatedComponent->GetForwardVector() * InitialSpeed;
-    }
-    Velocity = LimitVelocity(Velocity);
-    UpdateComponentVelocity();
-}
-
-void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType,
-                                                 FActorComponentTickFunction* ThisTickFunction)
-{
-    // The flight (gravity, sweeps, bounces) is not modelled yet.
 }

@@ -458,20 +458,27 @@ void UPrimitiveComponent::OnUpdateTransform(bool bSkipPhysicsMove)
 // ----------------------------------------------------------------------------------------------------------------
 // Moving
 
-FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter()
-{
-    // The component's own actor never blocks or overlaps it.
-    const AActor* Owner = GetOwner();
-    QueryFilterScratch.IgnoredOwnerIds.Reset();
-    QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());
-    QueryFilterScratch.IgnoredBodies.Reset();
-    QueryFilterScratch.IgnoredBodies.Add(BodyId);
-    QueryFilterScratch.QuerierResponses = CollisionResponses;
-    return QueryFilterScratch;
-}
-
 namespace
 {
+// Adds the ids of the actors other than Owner whose components hang below Component (a weapon attached to a
+// character's mesh): they move with it, so they never stand in its way.
+void AddAttachedActorIds(const USceneComponent& Component, const AActor* Owner, TArray<int32>& OutIds)
+{
+    for (const USceneComponent* Child : Component.GetAttachChildren())
+    {
+        if (!Child)
+        {
+            continue;
+        }
+        const AActor* ChildOwner = Child->GetOwner();
+        if (ChildOwner && ChildOwner != Owner)
+        {
+            OutIds.AddUnique(static_cast<int32>(ChildOwner->GetUniqueID()));
+        }
+        AddAttachedActorIds(*Child, Owner, OutIds);
+    }
+}
+
 // Brings the overlaps of Component and everything attached below it up to date.
 void UpdateOverlapsOfTree(USceneComponent* Component)
 {
@@ -490,12 +497,51 @@ void UpdateOverlapsOfTree(USceneComponent* Component)
 }
 } // namespace
 
+FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter(bool bForSweep)
+{
+    // The component's own actor never blocks or overlaps it. Attached actors are skipped by sweeps only: overlaps
+    // are kept symmetric, and the attached component's own overlap test would see this one.
+    const AActor* Owner = GetOwner();
+    QueryFilterScratch.IgnoredOwnerIds.Reset();
+    QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());
+    if (bForSweep && Owner && Owner->GetRootComponent())
+    {
+        AddAttachedActorIds(*Owner->GetRootComponent(), Owner, QueryFilterScratch.IgnoredOwnerIds);
+    }
+    QueryFilterScratch.IgnoredBodies.Reset();
+    QueryFilterScratch.IgnoredBodies.Add(BodyId);
+    QueryFilterScratch.QuerierResponses = CollisionResponses;
+    return QueryFilterScratch;
+}
+
+bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta, const FQuat& Rotation,
+                                     FHitResult& OutHit)
+{
+    OutHit = FHitResult(Start, Start + Delta);
+    FCollisionScene* Scene = IsRegistered() ? GetCollisionScene() : nullptr;
+    FCollisionShape Shape;
+    FVector LocalCenter;
+    if (!Scene || Delta.IsNearlyZero(1.0e-6f) || !GetBodyShape(Shape, LocalCenter))
+    {
+        return false;
+    }
+    const FVector CenterStart = Start + Rotation.RotateVector(LocalCenter);
+    FSceneHit SceneHit;
+    if (!Scene->Sweep(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(),
+                      PrepareQueryFilter(true), SceneHit))
+    {
+        return false;
+    }
+    UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, OutHit);
+    OutHit.Location = Start + Delta * SceneHit.Time;
+    return true;
+}
+
 bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
                                         FHitResult* OutHit, EMoveComponentFlags MoveFlags)
 {
-    FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
-    const FVector Start = ComponentToWorld.GetLocation();
-    if (!bSweep || !Scene || !IsQueryCollisionEnabled() || Delta.IsNearlyZero(1.0e-6f))
+    const bool bCanSweep = BodyId != InvalidBodyId && GetCollisionScene() && IsQueryCollisionEnabled();
+    if (!bSweep || !bCanSweep || Delta.IsNearlyZero(1.0e-6f))
     {
         USceneComponent::MoveComponent(Delta, NewRotation, false, OutHit, MoveFlags);
         if (IsRegistered())
@@ -505,41 +551,24 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
         return true;
     }
 
-    FCollisionShape Shape;
-    FVector LocalCenter;
-    GetBodyShape(Shape, LocalCenter);
-    const FQuat NewQuat = NewRotation.Quaternion();
-    const FVector CenterStart = Start + NewQuat.RotateVector(LocalCenter);
-    const AActor* Owner = GetOwner();
-    FCollisionQueryFilter& Filter = PrepareQueryFilter();
-    FSceneHit SceneHit;
-    const bool bHit =
-        Scene->Sweep(Shape, NewQuat, CenterStart, CenterStart + Delta, GetCollisionObjectType(), Filter, SceneHit);
-
-    FHitResult Hit(Start, Start + Delta);
-    FVector ActualDelta = Delta;
-    if (bHit)
-    {
-        UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, Hit);
-        ActualDelta = Delta * SceneHit.Time;
-        // The hit's location is the component's place at the contact, not the shape's centre.
-        Hit.Location = Start + ActualDelta;
-    }
-    USceneComponent::MoveComponent(ActualDelta, NewRotation, false, nullptr, MoveFlags);
+    const FVector Start = ComponentToWorld.GetLocation();
+    FHitResult Hit;
+    const bool bHit = SweepShape(Start, Delta, NewRotation.Quaternion(), Hit);
+    USceneComponent::MoveComponent(Delta * Hit.Time, NewRotation, false, nullptr, MoveFlags);
     if (OutHit)
     {
         *OutHit = Hit;
     }
     TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
-    if (bHit && Owner)
+    if (AActor* Owner = GetOwner(); bHit && Owner)
     {
-        DispatchBlockingHit(*const_cast<AActor*>(Owner), Hit);
+        DispatchBlockingHit(*Owner, Hit);
     }
     if (WeakThis.IsValid() && IsRegistered())
     {
         UpdateOverlapsOfTree(this);
     }
-    return !bHit || SceneHit.Time > 0.0f;
+    return !bHit || Hit.Time > 0.0f;
 }
 
 void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& BlockingHit)
@@ -614,7 +643,7 @@ void UPrimitiveComponent::UpdateOverlaps()
     FCollisionShape Shape;
     FVector LocalCenter;
     GetBodyShape(Shape, LocalCenter);
-    const FCollisionQueryFilter& Filter = PrepareQueryFilter();
+    const FCollisionQueryFilter& Filter = PrepareQueryFilter(false);
     Scene->Overlap(Shape, GetBodyTransform(LocalCenter), GetCollisionObjectType(), Filter, ECR_Overlap,
                    OverlapBodiesScratch);
 

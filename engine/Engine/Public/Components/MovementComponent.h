@@ -20,6 +20,8 @@ public:
     virtual void SetUpdatedComponent(USceneComponent* NewUpdatedComponent);
     // The largest speed the movement allows, in units per second.
     virtual float GetMaxSpeed() const { return 0.0f; }
+    // Gravity on what this moves, units per second squared (the world's, scaled by the subclass's setting).
+    virtual float GetGravityZ() const { return WorldGravityZ; }
     // Moves UpdatedComponent by Delta, sweeping when bSweep; see USceneComponent::MoveComponent.
     bool SafeMoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult& OutHit);
     void UpdateComponentVelocity();
@@ -35,6 +37,9 @@ public:
     // Takes the owner's root when no UpdatedComponent was given.
     bool bAutoRegisterUpdatedComponent = true;
     bool bUpdateOnlyIfRendered = false;
+
+    // The world's gravity, units per second squared.
+    static constexpr float WorldGravityZ = -980.0f;
 };
 
 UClass* Z_Construct_UClass_UMovementComponent();

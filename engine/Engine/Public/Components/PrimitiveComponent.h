@@ -91,7 +91,14 @@ public:
     // Remakes the body after the shape changed.
     void UpdateBodySetup();
 
-    // A sweeping move stops at the first blocking body and sends the hit events of both components.
+    // The first blocking hit of this component's shape moved from its place Start by Delta, turned to Rotation,
+    // filtered as its sweeping moves are (its own responses; its own actor and the actors attached to it, such as
+    // a carried weapon, never block it). The collision setting is not consulted, so a movement can keep a body
+    // that no longer collides out of the floor and the walls. The hit's Location, TraceStart and TraceEnd are
+    // places of the component (not of the shape's centre). False, with a clear record, when nothing blocks.
+    bool SweepShape(const FVector& Start, const FVector& Delta, const FQuat& Rotation, FHitResult& OutHit);
+    // A sweeping move stops at the first blocking body (see SweepShape) and sends the hit events of both
+    // components. A component whose collision is off moves without sweeping.
     bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
                        EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags) override;
     // Broadcasts OnComponentHit of this component and of the component hit.
@@ -142,8 +149,9 @@ private:
     FBodyId BodyId = InvalidBodyId;
     FVector BodyLocalCenter;
     TArray<FOverlapInfo> OverlappingComponents;
-    // The filter of this component's sweeps and overlap tests.
-    FCollisionQueryFilter& PrepareQueryFilter();
+    // The filter of this component's sweeps (bForSweep: the actors attached to it are skipped too) and overlap
+    // tests.
+    FCollisionQueryFilter& PrepareQueryFilter(bool bForSweep);
 
     // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     FCollisionQueryFilter QueryFilterScratch;
