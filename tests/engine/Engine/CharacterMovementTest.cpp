@@ -349,6 +349,23 @@ TEST_F(CharacterMovementTest, ADeadCharacterWithoutCollisionStillStandsOnTheFloo
                                         FCollisionQueryParams(FName(TEXT("Test")))));
 }
 
+TEST_F(CharacterMovementTest, WhatItCarriesNeverBlocksIt)
+{
+    SpawnFloor();
+    ACharacter* Character = SpawnCharacter(FVector::ZeroVector);
+    // A blocking box held in front of the capsule, touching it, as a weapon hangs on a character's mesh.
+    AStaticMeshActor* Carried = SpawnBox(FVector(60.0f, 0.0f, 120.0f), FVector(25.0f, 10.0f, 10.0f));
+    Carried->AttachRootComponentToActor(Character);
+    Walk(Character, AlongX, 60);
+    EXPECT_GT(Character->GetActorLocation().X, 300.0f);
+    EXPECT_NEAR(Carried->GetActorLocation().X - Character->GetActorLocation().X, 60.0f, 1.0e-3f);
+    // Put down, the same box is in the way.
+    Carried->DetachRootComponentFromParent();
+    Walk(Character, -AlongX, 60);
+    Walk(Character, AlongX, 60);
+    EXPECT_LT(Character->GetActorLocation().X, Carried->GetActorLocation().X - 25.0f - 34.0f + 0.01f);
+}
+
 TEST_F(CharacterMovementTest, NeverPassesThroughThinWallsAtAnySpeed)
 {
     struct FSpeedCase
