@@ -427,7 +427,7 @@ TArray<FVector> RunScriptedWalk(UWorld* World)
     for (int32 Frame = 0; Frame < 400; ++Frame)
     {
         const float Turn = static_cast<float>(Frame) * 0.02f;
-        Character->AddMovementInput(FVector(FMath::Cos(Turn), FMath::Sin(Turn), 0.0f), 1.0f);
+        Character->AddMovementInput(FVector(FMath::Cos(Turn), FMath::Sin(Turn), 0.0f), 1.0f, true);
         Character->bPressedJump = Frame % 90 < 10;
         World->Tick(FrameTime * (1.0f + 0.5f * static_cast<float>(Frame % 3)));
         Places.Add(Character->GetActorLocation());

@@ -44,13 +44,13 @@ inline ACharacter* SpawnCharacter(UWorld* World, const FVector& Feet)
     return Character;
 }
 
-// Frames in which the character is given the same movement input.
+// Frames in which the character is given the same movement input (forced: the tests give it no controller).
 inline void Walk(UWorld* World, ACharacter* Character, const FVector& Input, int32 Frames,
                  float DeltaSeconds = FrameTime)
 {
     for (int32 I = 0; I < Frames; ++I)
     {
-        Character->AddMovementInput(Input, 1.0f);
+        Character->AddMovementInput(Input, 1.0f, true);
         World->Tick(DeltaSeconds);
     }
 }
