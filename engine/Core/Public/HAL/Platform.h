@@ -35,6 +35,7 @@ using UTF8CHAR = char;
 #define COREUOBJECT_API
 #define ENGINE_API
 #define AIMODULE_API
+#define LAUNCH_API
 #define NO_API
 
 #define MAX_uint8 ((uint8)0xff)

@@ -9,6 +9,7 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameMode.h"
 #include "GameFramework/PlayerController.h"
+#include "Navigation/NavigationGrid.h"
 #include "UObject/Package.h"
 
 IMPLEMENT_ENGINE_CLASS(UWorld)
@@ -98,6 +99,11 @@ UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 }
 
 UWorld::~UWorld() = default;
+
+void UWorld::SetNavigationGrid(std::unique_ptr<FNavigationGrid> Grid)
+{
+    NavigationGrid = std::move(Grid);
+}
 
 UWorld* UWorld::CreateWorld(FName WorldName)
 {

@@ -90,12 +90,31 @@ void APawn::SpawnDefaultController()
     FActorSpawnParameters SpawnParameters;
     SpawnParameters.Instigator = this;
     SpawnParameters.bNoCollisionFail = true;
+    // Deferred, so that the controller already possesses the pawn when it begins play (which a playing world
+    // would otherwise start inside the spawn).
+    SpawnParameters.bDeferConstruction = true;
     const FVector Location = GetActorLocation();
     const FRotator Rotation = GetActorRotation();
-    if (AController* NewController =
-            Cast<AController>(World->SpawnActor(ControllerClass, &Location, &Rotation, SpawnParameters)))
+    AActor* Spawned = World->SpawnActor(ControllerClass, &Location, &Rotation, SpawnParameters);
+    AController* NewController = Cast<AController>(Spawned);
+    if (!NewController)
     {
-        NewController->Possess(this);
+        if (Spawned)
+        {
+            Spawned->Destroy();
+        }
+        return;
+    }
+    NewController->Possess(this);
+    NewController->FinishSpawning(FTransform(Rotation, Location));
+}
+
+void APawn::PostInitializeComponents()
+{
+    AActor::PostInitializeComponents();
+    if (!IsPendingKill() && !IsTemplate() && AIControllerClass.Get())
+    {
+        SpawnDefaultController();
     }
 }
 

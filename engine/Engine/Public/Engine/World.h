@@ -22,6 +22,7 @@
 
 class AActor;
 class AGameMode;
+class FNavigationGrid;
 class APlayerController;
 class ULevel;
 
@@ -54,6 +55,10 @@ public:
     ULevel* GetCurrentLevel() const { return PersistentLevel; }
     FCollisionScene& GetCollisionScene() { return *CollisionScene; }
     const FCollisionScene& GetCollisionScene() const { return *CollisionScene; }
+    // The walkable grid that AI moves plan their paths on; null until one is set (the level loader builds it from
+    // the level's static geometry once that is placed).
+    const FNavigationGrid* GetNavigationGrid() const { return NavigationGrid.get(); }
+    void SetNavigationGrid(std::unique_ptr<FNavigationGrid> Grid);
 
     // Spawns an actor of Class at Location and Rotation (the class defaults' root transform when null). Returns
     // null, with the reason in the log, for no class, a class that is not an actor or is abstract, a name that is
@@ -163,6 +168,7 @@ private:
     };
 
     std::unique_ptr<FCollisionScene> CollisionScene;
+    std::unique_ptr<FNavigationGrid> NavigationGrid;
     // Reused by traces and sweeps, which then allocate nothing once warmed up.
     mutable FCollisionQueryFilter QueryFilterScratch;
     TArray<FFrameHookEntry> FrameHooks;

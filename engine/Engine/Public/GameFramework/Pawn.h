@@ -28,8 +28,12 @@ public:
     virtual void UnPossessed();
     AController* GetController() const { return Controller; }
     bool IsControlled() const { return Controller != nullptr; }
-    // Spawns an AIControllerClass controller to possess the pawn, when it has none.
+    // Spawns an AIControllerClass controller to possess the pawn, when it has none. The controller possesses the
+    // pawn before it begins play (its construction is finished after the possession).
     virtual void SpawnDefaultController();
+    // A pawn with an AIControllerClass (placed or spawned) is possessed by a new controller of that class here:
+    // once its components are set up, before it or its controller begins play.
+    void PostInitializeComponents() override;
 
     // Rotation input for the player controller that possesses the pawn (in input units; its Input*Scale turn them
     // into degrees, applied once per frame); nothing for other controllers.

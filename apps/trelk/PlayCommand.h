@@ -1,0 +1,45 @@
+// "trelk play": starts the engine on a content folder, plays a level for a number of frames at a fixed time step
+// and prints a summary of what happened. Optional outputs: a trace of every frame (JSON Lines) and the rendered
+// display of every K-th frame as PNG images.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct FPlayOptions
+{
+    // A content path ("/Game/Levels/Arena") or a level file; empty: the project's default level.
+    std::string Level;
+    // The content folder; empty: the repository's content/ folder.
+    std::string ContentDir;
+    // How long to play: Frames when not negative, else Seconds when not negative, else DefaultSeconds.
+    int64_t Frames = -1;
+    double Seconds = -1.0;
+    // Frames per second of game time (the fixed time step is 1 / Fps).
+    double Fps = 60.0;
+    std::string InputScript;
+    std::string TraceFile;
+    std::string HudPngDir;
+    int32_t HudEvery = 1;
+    // Only warnings and errors of the engine's log reach standard error.
+    bool bQuiet = false;
+
+    static constexpr double DefaultSeconds = 10.0;
+};
+
+// Exit codes of the program.
+enum EPlayExitCode : int
+{
+    PlayExit_Success = 0,
+    // Something failed while playing (a file could not be written).
+    PlayExit_Failure = 1,
+    // Bad arguments or bad content.
+    PlayExit_BadInput = 2,
+};
+
+// Runs the play command; returns the exit code. Messages go to standard error, the summary to standard output.
+int RunPlayCommand(const FPlayOptions& Options);
+
+// The content folder used when none is given: the repository's content/ folder of the source tree the program was
+// built from, else content/ in the working directory; empty when neither exists.
+std::string FindDefaultContentDir();

@@ -1,0 +1,149 @@
+#include "PlaySummary.h"
+
+#include "Engine.h"
+
+namespace
+{
+const UProperty* FindNamedProperty(const UStruct* Struct, const TCHAR* Name, UClass* Kind)
+{
+    const UProperty* Property = Struct ? Struct->FindPropertyByName(FName(Name, FNAME_Find)) : nullptr;
+    return Property && Property->IsA(Kind) ? Property : nullptr;
+}
+
+bool ReadFloat(const UObject* Object, const TCHAR* Name, float& OutValue)
+{
+    const UProperty* Property = FindNamedProperty(Object->GetClass(), Name, UFloatProperty::StaticClass());
+    if (!Property)
+    {
+        return false;
+    }
+    OutValue = *Property->ContainerPtrToValuePtr<float>(Object);
+    return true;
+}
+
+bool ReadBool(const UObject* Object, const TCHAR* Name)
+{
+    const UBoolProperty* Property =
+        static_cast<const UBoolProperty*>(FindNamedProperty(Object->GetClass(), Name, UBoolProperty::StaticClass()));
+    return Property && Property->GetPropertyValue(Property->ContainerPtrToValuePtr<void>(Object));
+}
+
+// The rounds in the clip and in reserve of a weapon's "WeaponConfig".
+bool ReadAmmunition(const AActor* Weapon, int32& OutClip, int32& OutReserve)
+{
+    const UStructProperty* Config = static_cast<const UStructProperty*>(
+        FindNamedProperty(Weapon->GetClass(), TEXT("WeaponConfig"), UStructProperty::StaticClass()));
+    if (!Config)
+    {
+        return false;
+    }
+    const void* Record = Config->ContainerPtrToValuePtr<void>(Weapon);
+    const UProperty* Clip = FindNamedProperty(Config->Struct, TEXT("ActualClip"), UIntProperty::StaticClass());
+    const UProperty* Reserve = FindNamedProperty(Config->Struct, TEXT("ActualAmmo"), UIntProperty::StaticClass());
+    if (!Clip || !Reserve)
+    {
+        return false;
+    }
+    OutClip = *Clip->ContainerPtrToValuePtr<int32>(Record);
+    OutReserve = *Reserve->ContainerPtrToValuePtr<int32>(Record);
+    return true;
+}
+
+const AActor* FindCarriedActor(const UWorld& World, const AActor* Character)
+{
+    for (const AActor* Actor : World.GetActors())
+    {
+        if (Actor && !Actor->IsPendingKill() && Actor->GetOwner() == Character &&
+            Actor->GetAttachParentActor() == Character)
+        {
+            return Actor;
+        }
+    }
+    return nullptr;
+}
+
+FString FormatNumber(float Value)
+{
+    return FString::SanitizeFloat(Value);
+}
+} // namespace
+
+FPlaySummary::FPlaySummary(FPlayMonitor& Monitor)
+{
+    PickupClass = Cast<UClass>(StaticFindObject(UClass::StaticClass(), FString(TEXT("/Script/Trelk.TrelkPickup"))));
+    Monitor.AddListener([this](UWorld& World, const FPlayFrameEvents& Events) { OnFrame(World, Events); });
+}
+
+void FPlaySummary::OnFrame(UWorld& World, const FPlayFrameEvents& Events)
+{
+    for (const AActor* Actor : Events.Spawned)
+    {
+        if (Actor->FindComponentByClass<UProjectileMovementComponent>())
+        {
+            ++ShotsFired;
+        }
+    }
+    for (const AActor* Actor : Events.Destroyed)
+    {
+        if (PickupClass && Actor->IsA(PickupClass))
+        {
+            ++PickupsTaken;
+        }
+        if (Actor->IsA(ACharacter::StaticClass()))
+        {
+            DestroyedCharacters.Add(Actor->GetName());
+        }
+    }
+}
+
+void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& LevelName, int64 Frames,
+                         double GameSeconds) const
+{
+    std::fprintf(Out, "Played %s: %lld frames, %s seconds of game time.\n", TCHAR_TO_UTF8(*LevelName),
+                 static_cast<long long>(Frames), TCHAR_TO_UTF8(*FString::Printf(TEXT("%.3f"), GameSeconds)));
+    TArray<FString> Dead = DestroyedCharacters;
+    bool bAnyCharacter = false;
+    for (const AActor* Actor : World.GetActors())
+    {
+        if (!Actor || Actor->IsPendingKill() || !Actor->IsA(ACharacter::StaticClass()))
+        {
+            continue;
+        }
+        if (!bAnyCharacter)
+        {
+            std::fprintf(Out, "Characters:\n");
+            bAnyCharacter = true;
+        }
+        FString Line = FString::Printf(TEXT("  %s (%s)"), *Actor->GetName(), *Actor->GetClass()->GetName());
+        float Health = 0.0f;
+        if (ReadFloat(Actor, TEXT("health"), Health))
+        {
+            Line += FString(TEXT(": health ")) + FormatNumber(Health);
+        }
+        int32 Clip = 0;
+        int32 Reserve = 0;
+        const AActor* Weapon = FindCarriedActor(World, Actor);
+        if (Weapon && ReadAmmunition(Weapon, Clip, Reserve))
+        {
+            Line += FString::Printf(TEXT(", ammunition %d / %d"), Clip, Reserve);
+        }
+        if (ReadBool(Actor, TEXT("bIsDead")))
+        {
+            Line += TEXT(", dead");
+            Dead.Add(Actor->GetName());
+        }
+        std::fprintf(Out, "%s\n", TCHAR_TO_UTF8(*Line));
+    }
+    if (!bAnyCharacter)
+    {
+        std::fprintf(Out, "Characters: none\n");
+    }
+    FString DeadList;
+    for (const FString& Name : Dead)
+    {
+        DeadList += DeadList.IsEmpty() ? Name : FString(TEXT(", ")) + Name;
+    }
+    std::fprintf(Out, "Died: %s\n", DeadList.IsEmpty() ? "nobody" : TCHAR_TO_UTF8(*DeadList));
+    std::fprintf(Out, "Shots fired: %d\n", ShotsFired);
+    std::fprintf(Out, "Pickups taken: %d\n", PickupsTaken);
+}

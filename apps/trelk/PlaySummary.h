@@ -1,0 +1,37 @@
+// The summary the play command prints at the end: frames and game time played, each character's health and
+// ammunition, who died, shots fired and pickups taken.
+//
+// What the summary reads of the game, by reflection and convention (no game header is needed):
+//   - a character's health: its reflected float "health"; dead: its reflected bool "bIsDead" (or the character was
+//     destroyed during play);
+//   - a character's weapon: the actor it owns that is attached to it; the weapon's rounds in the clip and in
+//     reserve: the int32 fields "ActualClip" and "ActualAmmo" of its reflected struct "WeaponConfig";
+//   - a shot: a spawned actor with a projectile movement;
+//   - a pickup taken: a destroyed actor of the class "/Script/Trelk.TrelkPickup" (or derived).
+#pragma once
+
+#include "Launch.h"
+
+#include <cstdio>
+
+class FPlaySummary
+{
+public:
+    // Counts what Monitor reports from now on.
+    explicit FPlaySummary(FPlayMonitor& Monitor);
+
+    void Print(std::FILE* Out, const UWorld& World, const FString& LevelName, int64 Frames,
+               double GameSeconds) const;
+
+    int32 GetShotsFired() const { return ShotsFired; }
+    int32 GetPickupsTaken() const { return PickupsTaken; }
+
+private:
+    void OnFrame(UWorld& World, const FPlayFrameEvents& Events);
+
+    UClass* PickupClass = nullptr;
+    int32 ShotsFired = 0;
+    int32 PickupsTaken = 0;
+    // Characters destroyed during play.
+    TArray<FString> DestroyedCharacters;
+};

@@ -1,0 +1,7 @@
+// The Launch module: the engine's start-up, the project file, levels and the watching of a played world.
+#pragma once
+
+#include "LaunchEngineLoop.h"
+#include "LevelLoader.h"
+#include "PlayMonitor.h"
+#include "ProjectDescriptor.h"
