@@ -1,9 +1,13 @@
 #include "PlayCommand.h"
 
 #include "Content/ContentLoader.h"
+#include "Engine/GameViewport.h"
 #include "Engine/World.h"
+#include "GameFramework/InputScript.h"
+#include "GameFramework/PlayerController.h"
 #include "Launch.h"
 #include "PlaySummary.h"
+#include "Rendering/PngCodec.h"
 
 #include <cmath>
 #include <cstdio>
@@ -112,12 +116,17 @@ int Fail(EPlayExitCode Code, const FString& Message)
     return Code;
 }
 
-// The number of frames to play.
-int64 CountFrames(const FPlayOptions& Options)
+// The number of frames to play: as the options say, else the input script's length (ScriptFrames, when there is
+// a script), else the default time.
+int64 CountFrames(const FPlayOptions& Options, int64 ScriptFrames)
 {
     if (Options.Frames >= 0)
     {
         return Options.Frames;
+    }
+    if (Options.Seconds < 0.0 && ScriptFrames >= 0)
+    {
+        return ScriptFrames;
     }
     const double Seconds = Options.Seconds >= 0.0 ? Options.Seconds : FPlayOptions::DefaultSeconds;
     return static_cast<int64>(std::llround(Seconds * Options.Fps));
@@ -139,6 +148,58 @@ std::string FindDefaultContentDir()
     return std::string();
 }
 
+namespace
+{
+// The outputs of a run besides the summary: the trace and the display images.
+class FPlayOutputs
+{
+public:
+    FPlayOutputs(const FPlayOptions& InOptions) : Options(InOptions) {}
+
+    // Opens the trace and makes the image folder; false with OutError for a file or folder that cannot be
+    // written.
+    bool Open(FString& OutError)
+    {
+        if (!Options.TraceFile.empty() && !Trace.Open(FString::FromUtf8(Options.TraceFile), OutError))
+        {
+            OutError = FString(TEXT("--trace: ")) + OutError;
+            return false;
+        }
+        if (!Options.HudPngDir.empty())
+        {
+            std::error_code Error;
+            fs::create_directories(Options.HudPngDir, Error);
+            if (!fs::is_directory(Options.HudPngDir, Error))
+            {
+                OutError =
+                    FString::Printf(TEXT("--hud-png: %hs: the folder cannot be made"), Options.HudPngDir.c_str());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool IsTracing() const { return !Options.TraceFile.empty(); }
+    FPlayTrace& GetTrace() { return Trace; }
+
+    // Whether Frame's display image is written: every HudEvery-th frame.
+    bool WantsImage(int64 Frame) const { return !Options.HudPngDir.empty() && Frame % Options.HudEvery == 0; }
+
+    // Writes Frame's image as frame_NNNNNN.png; false with OutError when it cannot be written.
+    bool WriteImage(int64 Frame, const FImage& Image, FString& OutError)
+    {
+        char Name[32];
+        std::snprintf(Name, sizeof(Name), "frame_%06lld.png", static_cast<long long>(Frame));
+        const fs::path File = fs::path(Options.HudPngDir) / Name;
+        return FPngCodec::Save(FString::FromUtf8(File.string()), Image, OutError);
+    }
+
+private:
+    const FPlayOptions& Options;
+    FPlayTrace Trace;
+};
+} // namespace
+
 int RunPlayCommand(const FPlayOptions& Options)
 {
     if (!(Options.Fps > 0.0) || !std::isfinite(Options.Fps))
@@ -151,24 +212,31 @@ int RunPlayCommand(const FPlayOptions& Options)
         return Fail(PlayExit_BadInput, TEXT("no content folder found (looked for content/ in the source tree and in "
                                             "the working directory); give one with --content DIR"));
     }
-    if (!Options.InputScript.empty() || !Options.TraceFile.empty() || !Options.HudPngDir.empty())
+    FString Error;
+    FPlayOutputs Outputs(Options);
+    if (!Outputs.Open(Error))
     {
-        return Fail(PlayExit_BadInput, TEXT("--input, --trace and --hud-png are not part of this build yet"));
+        return Fail(PlayExit_BadInput, Error);
     }
-    const int64 TotalFrames = CountFrames(Options);
-    const float DeltaSeconds = static_cast<float>(1.0 / Options.Fps);
 
     FConsoleOutput Console(Options.bQuiet, isatty(STDERR_FILENO) != 0);
     FEngineLoop Engine;
     // Made before start-up, so that the first frame's report holds the warnings of start-up too; it goes before
     // the engine does.
     FPlayMonitor Monitor;
-    FString Error;
     if (!Engine.PreInit(FString::FromUtf8(ContentDir), Error) || !Engine.LoadProject(Error) ||
         !Engine.LoadModules(Error))
     {
         return Fail(PlayExit_BadInput, Error);
     }
+    // Key names are known once the engine has started.
+    FInputScript Script;
+    if (!Options.InputScript.empty() && !Script.LoadFromFile(FString::FromUtf8(Options.InputScript), Error))
+    {
+        return Fail(PlayExit_BadInput, Error);
+    }
+    const int64 TotalFrames = CountFrames(Options, Options.InputScript.empty() ? -1 : Script.GetEndFrame());
+    const float DeltaSeconds = static_cast<float>(1.0 / Options.Fps);
     Engine.CreateEngine();
     if (!Engine.LoadLevel(FString::FromUtf8(Options.Level), Error))
     {
@@ -177,19 +245,57 @@ int RunPlayCommand(const FPlayOptions& Options)
     UWorld* World = Engine.GetWorld();
     Monitor.Attach(World);
     FPlaySummary Summary(Monitor);
+    if (Outputs.IsTracing())
+    {
+        FPlayTrace& Trace = Outputs.GetTrace();
+        Trace.SetTracedPackages(Engine.GetProjectScriptPackages());
+        Trace.WriteHeader(FPlayTrace::FHeader{TEXT("trelk"), Engine.GetLevelName(), Options.Fps,
+                                              FString::FromUtf8(ContentDir), TotalFrames});
+        Monitor.AddListener([&Trace](UWorld& FrameWorld, const FPlayFrameEvents& Events)
+                            { Trace.WriteFrame(FrameWorld, Events); });
+    }
+    // The player's screen: the display draws every frame (after the actors tick); pixels are rendered only for the
+    // frames whose image is written.
+    FGameViewport Viewport;
+    Viewport.SetRenderPixels(false);
+    Viewport.Attach(World);
     if (!Engine.StartPlay(Error))
     {
         return Fail(PlayExit_BadInput, Error);
+    }
+    FInputScriptPlayer ScriptPlayer(Script);
+    if (!Options.InputScript.empty())
+    {
+        APlayerController* Player = World->GetFirstPlayerController();
+        if (!Player)
+        {
+            return Fail(PlayExit_BadInput, FString::Printf(TEXT("--input: the level %s has no player to give the "
+                                                                "input to"),
+                                                           *Engine.GetLevelName()));
+        }
+        ScriptPlayer.Attach(Player);
     }
 
     const int32 ContentErrorsAtStart = FContentLoader::GetErrors().Num();
     for (int64 Frame = 1; Frame <= TotalFrames; ++Frame)
     {
+        const bool bImage = Outputs.WantsImage(Frame);
+        Viewport.SetRenderPixels(bImage);
         Engine.Tick(DeltaSeconds);
+        if (bImage && !Outputs.WriteImage(Frame, Viewport.GetFrameImage(), Error))
+        {
+            return Fail(PlayExit_Failure, Error);
+        }
         Console.UpdateProgress(Frame, TotalFrames);
     }
     Console.ClearProgress();
+    ScriptPlayer.Detach();
+    Viewport.Detach();
     Monitor.Detach();
+    if (Outputs.IsTracing() && !Outputs.GetTrace().Close(Error))
+    {
+        return Fail(PlayExit_Failure, Error);
+    }
 
     Summary.Print(stdout, *World, Engine.GetLevelName(), TotalFrames, static_cast<double>(TotalFrames) / Options.Fps);
     std::fflush(stdout);

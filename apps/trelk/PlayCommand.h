@@ -12,7 +12,8 @@ struct FPlayOptions
     std::string Level;
     // The content folder; empty: the repository's content/ folder.
     std::string ContentDir;
-    // How long to play: Frames when not negative, else Seconds when not negative, else DefaultSeconds.
+    // How long to play: Frames when not negative, else Seconds when not negative, else the input script's length
+    // when there is one, else DefaultSeconds.
     int64_t Frames = -1;
     double Seconds = -1.0;
     // Frames per second of game time (the fixed time step is 1 / Fps).

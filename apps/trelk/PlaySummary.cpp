@@ -49,19 +49,6 @@ bool ReadAmmunition(const AActor* Weapon, int32& OutClip, int32& OutReserve)
     return true;
 }
 
-const AActor* FindCarriedActor(const UWorld& World, const AActor* Character)
-{
-    for (const AActor* Actor : World.GetActors())
-    {
-        if (Actor && !Actor->IsPendingKill() && Actor->GetOwner() == Character &&
-            Actor->GetAttachParentActor() == Character)
-        {
-            return Actor;
-        }
-    }
-    return nullptr;
-}
-
 FString FormatNumber(float Value)
 {
     return FString::SanitizeFloat(Value);
@@ -122,7 +109,7 @@ void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& Lev
         }
         int32 Clip = 0;
         int32 Reserve = 0;
-        const AActor* Weapon = FindCarriedActor(World, Actor);
+        const AActor* Weapon = FPlayTrace::FindCurrentWeapon(World, Actor);
         if (Weapon && ReadAmmunition(Weapon, Clip, Reserve))
         {
             Line += FString::Printf(TEXT(", ammunition %d / %d"), Clip, Reserve);

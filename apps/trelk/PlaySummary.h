@@ -4,8 +4,9 @@
 // What the summary reads of the game, by reflection and convention (no game header is needed):
 //   - a character's health: its reflected float "health"; dead: its reflected bool "bIsDead" (or the character was
 //     destroyed during play);
-//   - a character's weapon: the actor it owns that is attached to it; the weapon's rounds in the clip and in
-//     reserve: the int32 fields "ActualClip" and "ActualAmmo" of its reflected struct "WeaponConfig";
+//   - a character's weapon: the actor it owns that is attached to it (FPlayTrace::FindCurrentWeapon); the weapon's
+//     rounds in the clip and in reserve: the int32 fields "ActualClip" and "ActualAmmo" of its reflected struct
+//     "WeaponConfig";
 //   - a shot: a spawned actor with a projectile movement;
 //   - a pickup taken: a destroyed actor of the class "/Script/Trelk.TrelkPickup" (or derived).
 #pragma once
@@ -20,8 +21,7 @@ public:
     // Counts what Monitor reports from now on.
     explicit FPlaySummary(FPlayMonitor& Monitor);
 
-    void Print(std::FILE* Out, const UWorld& World, const FString& LevelName, int64 Frames,
-               double GameSeconds) const;
+    void Print(std::FILE* Out, const UWorld& World, const FString& LevelName, int64 Frames, double GameSeconds) const;
 
     int32 GetShotsFired() const { return ShotsFired; }
     int32 GetPickupsTaken() const { return PickupsTaken; }

@@ -199,16 +199,12 @@ bool FEngineLoop::StartPlay(FString& OutError)
         return false;
     }
     const int32 FirstError = FContentLoader::GetErrors().Num();
-    FActorSpawnParameters Parameters;
-    Parameters.bNoCollisionFail = true;
-    AGameMode* GameMode = Cast<AGameMode>(World->SpawnActor(GameModeClass, nullptr, nullptr, Parameters));
-    if (!GameMode)
+    if (!AGameMode::StartPlayInWorld(World, GameModeClass))
     {
-        OutError =
-            FString::Printf(TEXT("the game mode %s could not be spawned (see the log)"), *GameModeClass->GetName());
+        OutError = FString::Printf(TEXT("play could not start with the game mode %s (see the log)"),
+                                   *GameModeClass->GetName());
         return false;
     }
-    GameMode->StartPlay();
     return CheckContent(FirstError, TEXT("play started"), OutError);
 }
 

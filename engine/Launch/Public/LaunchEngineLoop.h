@@ -12,8 +12,8 @@
 //      initialiser gives nothing is an error;
 //   4. CreateEngine: GEngine;
 //   5. LoadLevel: the level (FLevelLoader), the project's default level when none is given;
-//   6. StartPlay: play starts with the level's game mode (spawned, then AGameMode::StartPlay: the player logs in
-//      and every actor begins play).
+//   6. StartPlay: play starts with the level's game mode (AGameMode::StartPlayInWorld: the game mode is spawned,
+//      the player logs in, then every actor begins play).
 // Content found to be bad on the way (FContentLoader::GetErrors) fails the step that met it.
 // Then Tick runs one frame of the world, and Exit destroys the world and unloads the modules.
 #pragma once

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cwctype>
 
-namespace
-{
 void AppendUtf8(std::string& Out, char32_t C)
 {
     if (C < 0x80)
@@ -35,6 +33,8 @@ void AppendUtf8(std::string& Out, char32_t C)
     }
 }
 
+namespace
+{
 std::string WideToUtf8(std::wstring_view Text)
 {
     std::string Out;
@@ -103,8 +103,8 @@ std::wstring Utf8ToWide(std::string_view Text)
             ++I;
             continue;
         }
-        const bool bOverlong = (Extra == 1 && Code < 0x80) || (Extra == 2 && Code < 0x800) ||
-                               (Extra == 3 && Code < 0x10000);
+        const bool bOverlong =
+            (Extra == 1 && Code < 0x80) || (Extra == 2 && Code < 0x800) || (Extra == 3 && Code < 0x10000);
         if (bOverlong || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
         {
             Code = 0xFFFD;
@@ -150,9 +150,7 @@ void AppendPadded(std::wstring& Out, std::wstring_view Text, int Width, bool bLe
 }
 } // namespace
 
-FString::FString(const ANSICHAR* Utf8Text) : Data(Utf8ToWide(Utf8Text ? Utf8Text : ""))
-{
-}
+FString::FString(const ANSICHAR* Utf8Text) : Data(Utf8ToWide(Utf8Text ? Utf8Text : "")) {}
 
 FString FString::FromUtf8(std::string_view Utf8)
 {
@@ -164,9 +162,7 @@ std::string FString::ToUtf8() const
     return WideToUtf8(Data);
 }
 
-FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Text) : Converted(WideToUtf8(Text ? Text : L""))
-{
-}
+FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Text) : Converted(WideToUtf8(Text ? Text : L"")) {}
 
 FString FString::Printf(const TCHAR* Format, ...)
 {

@@ -98,6 +98,9 @@ inline SIZE_T GetTypeHash(const FString& S)
     return std::hash<std::wstring>()(S.GetStdString());
 }
 
+// Appends the UTF-8 bytes of one character to Out.
+void AppendUtf8(std::string& Out, char32_t C);
+
 // Converts wide text to UTF-8 for C APIs: TCHAR_TO_UTF8(*Str) is valid for the full expression.
 class FTCHARToUTF8
 {

@@ -152,6 +152,13 @@ int32 FInputKeys::Find(FName KeyName)
     return Index == INDEX_NONE ? InvalidIndex : Index;
 }
 
+int32 FInputKeys::Find(const FString& KeyName)
+{
+    // The key names are interned on first use; before that a lookup that only finds names would miss them all.
+    GetKeyNames();
+    return Find(FName(KeyName, FNAME_Find));
+}
+
 FName FInputKeys::GetName(int32 KeyIndex)
 {
     return KeyIndex >= 0 && KeyIndex < NumKeys ? GetKeyNames()[KeyIndex] : FName(NAME_None);

@@ -16,7 +16,7 @@ struct ENGINE_API FInputKeys
     static int32 Num();
     // The index of the key of that name, or InvalidIndex.
     static int32 Find(FName KeyName);
-    static int32 Find(const FString& KeyName) { return Find(FName(KeyName, FNAME_Find)); }
+    static int32 Find(const FString& KeyName);
     static FName GetName(int32 KeyIndex);
     // True for keys that carry a value (MouseX, MouseY, ...) rather than a pressed state.
     static bool IsAnalog(int32 KeyIndex);
