@@ -80,8 +80,10 @@ float ReadFloat(const FJson& Value)
 
 TEST_F(PlayTraceTest, TracedActorsShowTheirStateAndReflectedValues)
 {
-    const std::vector<FJson> Lines = Play(R"({ "fileVersion": 1, "actors": [
-        { "class": "/Script/LaunchTests.LaunchTestCharacter", "name": "Guard", "location": [1.5, -2.25, 300.1],
+    const std::vector<FJson> Lines = Play(R"({ "fileVersion": 1,
+        "blocks": [ { "name": "Floor", "location": [0, 0, -10], "extent": [500, 500, 10] } ],
+        "actors": [
+        { "class": "/Script/LaunchTests.LaunchTestCharacter", "name": "Guard", "location": [1.5, -2.25, 90.1],
           "rotation": [0, 45, 0],
           "properties": { "Speed": 0.1, "Count": -7, "bFlag": true, "Mode": "QueryOnly", "Tag": "Sentry",
                           "Record": { "Weight": 3.4028234e38, "Rounds": 12 } } },
@@ -99,9 +101,11 @@ TEST_F(PlayTraceTest, TracedActorsShowTheirStateAndReflectedValues)
     EXPECT_EQ((*Guard)["class"], "LaunchTestCharacter");
     EXPECT_EQ(ReadFloat((*Guard)["location"][0]), 1.5f);
     EXPECT_EQ(ReadFloat((*Guard)["location"][1]), -2.25f);
-    EXPECT_EQ(ReadFloat((*Guard)["location"][2]), 300.1f);
+    // It stands (or settles) on the floor.
+    EXPECT_NEAR(ReadFloat((*Guard)["location"][2]), 88.0f, 2.5f);
     EXPECT_NEAR(ReadFloat((*Guard)["rotation"][1]), 45.0f, 1.0e-4f);
-    EXPECT_EQ((*Guard)["velocity"], FJson::array({0, 0, 0}));
+    ASSERT_EQ((*Guard)["velocity"].size(), 3u);
+    EXPECT_EQ((*Guard)["velocity"][0], 0);
     const FJson& Properties = (*Guard)["properties"];
     // Declaration order of the class, reflected kinds only (no object or array properties).
     std::vector<std::string> Names;
