@@ -13,4 +13,25 @@ ATrelkEnemy::ATrelkEnemy(const FObjectInitializer& ObjectInitializer) : Super(Ob
     bIsPatrolling = true;
 }
 
-void ATrelkEnemy::BeginPlay() {}
+// The enemy's own start of play: the base begin-play is not run, so no blueprint begin-play event is raised and no
+// initial life span applies. The weapon rides on the third-person mesh, which is the one others see, and hits for a
+// tenth of the player's damage.
+void ATrelkEnemy::BeginPlay()
+{
+    FActorSpawnParameters SpawnParams;
+    SpawnParams.Owner = this;
+    SpawnParams.Instigator = Instigator;
+
+    UWorld* const World = GetWorld();
+    if (!World)
+    {
+        return;
+    }
+    ATrelkWeapon* const Spawner = World->SpawnActor<ATrelkWeapon>(WeaponSpawn, SpawnParams);
+    if (Spawner)
+    {
+        Spawner->AttachRootComponentTo(Mesh3P, TEXT("WeaponPoint"), EAttachLocation::SnapToTarget, false);
+        CurrentWeapon = Spawner;
+        CurrentWeapon->SetDamage(0.02f);
+    }
+}
