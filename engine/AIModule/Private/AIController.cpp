@@ -1,8 +1,6 @@
 #include "AIController.h"
 
-#include "Components/CapsuleComponent.h"
 #include "Engine/EngineReflection.h"
-#include "GameFramework/Character.h"
 #include "GameFramework/Pawn.h"
 #include "UObject/Package.h"
 
@@ -24,69 +22,49 @@ UClass* Z_Construct_UClass_AAIController()
 {
     static UClass* Cache = nullptr;
     return EngineReflection::ConstructClass(Cache, &Z_Construct_UClass_AController, &Z_Construct_UPackage_AIModule,
-                                            &AAIController::StaticClass, 0x20900280u, nullptr, nullptr);
+                                            &AAIController::StaticClass, 0x20900280u, nullptr,
+                                            [](UClass* Class)
+                                            {
+                                                ReflectionBuilder::ObjectProperty(
+                                                    Class, TEXT("PathFollowingComponent"),
+                                                    STRUCT_OFFSET(AAIController, PathFollowingComponent),
+                                                    CPF_Edit | CPF_ExportObject | CPF_BlueprintReadOnly |
+                                                        CPF_EditConst | CPF_InstancedReference | CPF_BlueprintVisible,
+                                                    &Z_Construct_UClass_UPathFollowingComponent_NoRegister);
+                                            });
 }
 
 namespace
 {
-// The radius of an actor's collision capsule (its root's), or 0.
-float GetCapsuleRadius(const AActor* Actor)
+FAIMoveRequest MakeMoveRequest(float AcceptanceRadius, bool bStopOnOverlap, bool bUsePathfinding, bool bCanStrafe)
 {
-    const UCapsuleComponent* Capsule = Actor ? Cast<UCapsuleComponent>(Actor->GetRootComponent()) : nullptr;
-    return Capsule ? Capsule->GetScaledCapsuleRadius() : 0.0f;
-}
-
-float GetCapsuleHalfHeight(const AActor* Actor)
-{
-    const UCapsuleComponent* Capsule = Actor ? Cast<UCapsuleComponent>(Actor->GetRootComponent()) : nullptr;
-    return Capsule ? Capsule->GetScaledCapsuleHalfHeight() : 0.0f;
+    FAIMoveRequest Request;
+    Request.AcceptanceRadius = AcceptanceRadius;
+    Request.bStopOnOverlap = bStopOnOverlap;
+    Request.bUsePathfinding = bUsePathfinding;
+    Request.bCanStrafe = bCanStrafe;
+    return Request;
 }
 } // namespace
 
-AAIController::AAIController(const FObjectInitializer& ObjectInitializer) : AController(ObjectInitializer) {}
-
-float AAIController::GetEffectiveRadius(float AcceptanceRadius, bool bStopOnOverlap, const AActor* Goal) const
+AAIController::AAIController(const FObjectInitializer& ObjectInitializer) : AController(ObjectInitializer)
 {
-    float Radius = FMath::Max(AcceptanceRadius, 0.0f);
-    if (bStopOnOverlap)
-    {
-        Radius += GetCapsuleRadius(Pawn) + GetCapsuleRadius(Goal);
-    }
-    return Radius;
-}
-
-bool AAIController::IsPawnAt(const FVector& Point, float Radius) const
-{
-    if (!Pawn)
-    {
-        return false;
-    }
-    const FVector Delta = Point - Pawn->GetActorLocation();
-    // A point on the floor below a standing pawn is where the pawn is: heights count within the pawn's half height.
-    const float HeightTolerance = FMath::Max(GetCapsuleHalfHeight(Pawn), 1.0f);
-    return Delta.Size2D() <= Radius && FMath::Abs(Delta.Z) <= HeightTolerance + Radius;
+    PathFollowingComponent =
+        ObjectInitializer.CreateDefaultSubobject<UPathFollowingComponent>(this, PathFollowingComponentName);
 }
 
 EPathFollowingRequestResult::Type AAIController::MoveToActor(AActor* Goal, float AcceptanceRadius, bool bStopOnOverlap,
                                                              bool bUsePathfinding, bool bCanStrafe,
                                                              TSubclassOf<UNavigationQueryFilter> FilterClass)
 {
-    if (!Pawn || !Goal)
-    {
-        return EPathFollowingRequestResult::Failed;
-    }
-    const float Radius = GetEffectiveRadius(AcceptanceRadius, bStopOnOverlap, Goal);
-    if (IsPawnAt(Goal->GetActorLocation(), Radius))
+    if (!Goal || Goal->IsPendingKill() || !PathFollowingComponent)
     {
         StopMovement();
-        return EPathFollowingRequestResult::AlreadyAtGoal;
+        return EPathFollowingRequestResult::Failed;
     }
-    MoveGoalActor = Goal;
-    MoveGoalLocation = Goal->GetActorLocation();
-    MoveRadius = Radius;
-    bMoveStopOnOverlap = bStopOnOverlap;
-    MoveStatus = EPathFollowingStatus::Moving;
-    return EPathFollowingRequestResult::RequestSuccessful;
+    FAIMoveRequest Request = MakeMoveRequest(AcceptanceRadius, bStopOnOverlap, bUsePathfinding, bCanStrafe);
+    Request.GoalActor = Goal;
+    return PathFollowingComponent->RequestMove(Request);
 }
 
 EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& Dest, float AcceptanceRadius,
@@ -94,67 +72,41 @@ EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& D
                                                                 bool bProjectDestinationToNavigation, bool bCanStrafe,
                                                                 TSubclassOf<UNavigationQueryFilter> FilterClass)
 {
-    if (!Pawn)
+    if (!PathFollowingComponent)
     {
         return EPathFollowingRequestResult::Failed;
     }
-    const float Radius = GetEffectiveRadius(AcceptanceRadius, bStopOnOverlap, nullptr);
-    if (IsPawnAt(Dest, Radius))
-    {
-        StopMovement();
-        return EPathFollowingRequestResult::AlreadyAtGoal;
-    }
-    MoveGoalActor.Reset();
-    MoveGoalLocation = Dest;
-    MoveRadius = Radius;
-    bMoveStopOnOverlap = bStopOnOverlap;
-    MoveStatus = EPathFollowingStatus::Moving;
-    return EPathFollowingRequestResult::RequestSuccessful;
+    FAIMoveRequest Request = MakeMoveRequest(AcceptanceRadius, bStopOnOverlap, bUsePathfinding, bCanStrafe);
+    Request.GoalLocation = Dest;
+    Request.bProjectGoalLocation = bProjectDestinationToNavigation;
+    return PathFollowingComponent->RequestMove(Request);
 }
 
 void AAIController::StopMovement()
 {
-    MoveStatus = EPathFollowingStatus::Idle;
-    MoveGoalActor.Reset();
+    if (PathFollowingComponent)
+    {
+        PathFollowingComponent->AbortMove(EPathFollowingResult::Aborted);
+    }
 }
 
 EPathFollowingStatus::Type AAIController::GetMoveStatus() const
 {
-    return MoveStatus;
+    return PathFollowingComponent ? PathFollowingComponent->GetStatus() : EPathFollowingStatus::Idle;
 }
 
 FVector AAIController::GetMoveGoalLocation() const
 {
-    const AActor* Goal = MoveGoalActor.Get();
-    return Goal ? Goal->GetActorLocation() : MoveGoalLocation;
+    return PathFollowingComponent ? PathFollowingComponent->GetGoalLocation() : FVector::ZeroVector;
 }
 
-void AAIController::FollowPath()
+void AAIController::Possess(APawn* InPawn)
 {
-    if (MoveStatus != EPathFollowingStatus::Moving)
-    {
-        return;
-    }
-    if (!Pawn)
+    if (InPawn && InPawn != Pawn)
     {
         StopMovement();
-        return;
     }
-    const FVector Goal = GetMoveGoalLocation();
-    if (IsPawnAt(Goal, MoveRadius))
-    {
-        StopMovement();
-        return;
-    }
-    FVector Direction = Goal - Pawn->GetActorLocation();
-    Direction.Z = 0.0f;
-    Pawn->AddMovementInput(Direction.GetSafeNormal(), 1.0f);
-}
-
-void AAIController::Tick(float DeltaSeconds)
-{
-    AController::Tick(DeltaSeconds);
-    FollowPath();
+    AController::Possess(InPawn);
 }
 
 void AAIController::UnPossess()

@@ -166,9 +166,9 @@ TEST_F(FrameworkTest, MoveRequestsReportWhetherThePawnIsAlreadyThere)
               EPathFollowingRequestResult::AlreadyAtGoal);
     EXPECT_EQ(Controller->MoveToLocation(FVector(100.0f, 0.0f, 0.0f), 10.0f, false),
               EPathFollowingRequestResult::RequestSuccessful);
-    // While moving, the controller feeds the pawn movement input towards the goal.
+    // While moving, the controller's path following feeds the pawn movement input towards the goal in its frame.
     World->BeginPlay();
-    Controller->Tick(0.1f);
+    Step(1, 0.1f);
     EXPECT_TRUE(NearlyEqual(Pawn->GetPendingMovementInputVector(), FVector(1.0f, 0.0f, 0.0f)));
 }
 
