@@ -1,6 +1,7 @@
 // A world for one test of the enemy: a floor, walls where the test puts them, enemies each possessed by its AI
-// controller before either begins play, and player characters as targets. Frames are a quarter second, so that
-// the waits of the AI (1.5 s, 5 s) end after a whole number of frames without rounding.
+// controller before it begins play, and player characters as targets. Frames are a sixteenth of a second: the
+// waits of the AI (1.5 s, 5 s) then end after a whole number of frames without rounding, and a walking character
+// covers less than its capsule's radius in one frame.
 #pragma once
 
 #include "Trelk.h"
@@ -11,6 +12,7 @@
 #include "TrelkEnemy.h"
 #include "TrelkEnemyAI.h"
 #include "TrelkMainCharacter.h"
+#include "TrelkProjectile.h"
 #include "TrelkWeapon.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,10 @@
 class FEnemyWorldTest : public ::testing::Test
 {
 protected:
-    // Half the height of a character's capsule: a character standing on the floor (z = 0) is this high.
-    static constexpr float StandingHeight = 88.0f;
-    static constexpr float FrameSeconds = 0.25f;
+    // The height of a character standing on the floor (z = 0): half its capsule's height (88) and the small gap
+    // that walking keeps above the floor.
+    static constexpr float StandingHeight = 90.0f;
+    static constexpr float FrameSeconds = 0.0625f;
 
     void SetUp() override
     {
@@ -48,7 +51,7 @@ protected:
     }
 
     // An enemy standing at FloorPoint facing Yaw, possessed by a new AI controller before the controller begins
-    // play. With bArmed it carries the plain weapon with a full clip and a reserve.
+    // play. With bArmed it carries the plain weapon (no projectile class), loaded when play begins.
     ATrelkEnemyAI* SpawnEnemy(const FVector& FloorPoint, float Yaw = 0.0f, bool bArmed = true)
     {
         return SpawnController(SpawnEnemyAlone(FloorPoint, Yaw, bArmed));
@@ -58,10 +61,7 @@ protected:
         ATrelkEnemy* Enemy = SpawnDeferred<ATrelkEnemy>(ATrelkEnemy::StaticClass());
         Enemy->WeaponSpawn = bArmed ? ATrelkWeapon::StaticClass() : nullptr;
         Enemy->FinishSpawning(FTransform(FRotator(0.0f, Yaw, 0.0f), Stand(FloorPoint)));
-        if (Enemy->CurrentWeapon)
-        {
-            SetAmmo(Enemy, 30, 90);
-        }
+        Load(Enemy);
         return Enemy;
     }
     // An AI controller that possesses Pawn (when given) before it begins play.
@@ -83,6 +83,7 @@ protected:
     {
         return SpawnAt<ATargetPoint>(ATargetPoint::StaticClass(), Stand(FloorPoint), 0.0f);
     }
+    // Rounds in the clip and in reserve of a character's weapon; a shot every 0.1 s, a reload of 1 s.
     static void SetAmmo(ATrelkCharacter* Character, int32 Clip, int32 Reserve)
     {
         FWeaponFeatures& Config = Character->CurrentWeapon->WeaponConfig;
@@ -97,7 +98,18 @@ protected:
     static void Place(AActor* Actor, const FVector& FloorPoint) { Actor->SetActorLocation(Stand(FloorPoint)); }
     static FVector Stand(const FVector& FloorPoint) { return FloorPoint + FVector(0.0f, 0.0f, StandingHeight); }
 
-    void StartPlay() { World->BeginPlay(); }
+    // Begins play: the enemies take their weapons, which are then loaded.
+    void StartPlay()
+    {
+        World->BeginPlay();
+        for (AActor* Actor : World->GetActors())
+        {
+            if (ATrelkEnemy* Enemy = Cast<ATrelkEnemy>(Actor))
+            {
+                Load(Enemy);
+            }
+        }
+    }
     void Step(int32 Frames = 1)
     {
         for (int32 I = 0; I < Frames; ++I)
@@ -109,6 +121,14 @@ protected:
     UWorld* World = nullptr;
 
 private:
+    // 30 rounds in the clip and 90 in reserve, once the enemy carries its weapon.
+    static void Load(ATrelkEnemy* Enemy)
+    {
+        if (Enemy->CurrentWeapon)
+        {
+            SetAmmo(Enemy, 30, 90);
+        }
+    }
     template <class T>
     T* SpawnAt(UClass* Class, const FVector& Location, float Yaw)
     {
