@@ -1,5 +1,6 @@
 #include "Trelk.h"
 
+#include "TrelkCharacter.h"
 #include "TrelkProjectile.h"
 
 ATrelkProjectile::ATrelkProjectile(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
@@ -32,9 +33,22 @@ void ATrelkProjectile::Tick(float DeltaSeconds)
     Super::Tick(DeltaSeconds);
 }
 
-void ATrelkProjectile::InitVelocity(const FVector& ShootDirection) {}
+// The direction is taken as it is, not normalised: a longer direction launches a faster projectile.
+void ATrelkProjectile::InitVelocity(const FVector& ShootDirection)
+{
+    if (ProjectileMovement)
+    {
+        ProjectileMovement->Velocity = ShootDirection * ProjectileMovement->InitialSpeed;
+    }
+}
 
+// The first blocking hit ends the flight, whatever was struck, so a projectile damages at most one character.
 void ATrelkProjectile::OnHit(AActor* OtherActor, UPrimitiveComponent* OtherComp, FVector NormalImpulse,
                              const FHitResult& Hit)
 {
+    if (OtherActor && OtherActor != this && OtherActor->IsA(ATrelkCharacter::StaticClass()))
+    {
+        static_cast<ATrelkCharacter*>(OtherActor)->TakeDamage(Damage, Hit, this);
+    }
+    Destroy();
 }
