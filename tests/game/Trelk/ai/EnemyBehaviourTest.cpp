@@ -17,11 +17,85 @@ protected:
         Enemy->PatrolPoints.Add(SpawnPoint(FVector(600.0f, 600.0f, 0.0f)));
         return Controller;
     }
+    // A fresh world, for each case of a table.
+    void StartOver()
+    {
+        TearDown();
+        SetUp();
+    }
     static float HorizontalDistance(const AActor* A, const AActor* B)
     {
         return (A->GetActorLocation() - B->GetActorLocation()).Size2D();
     }
 };
+
+// With the default sphere of 1500 the shooting range is 600: a visible target there is engaged, and the pursuit
+// keeps that range (already reached); one unit further the enemy closes in with an acceptance of 10.
+TEST_F(FEnemyBehaviourTest, ATargetAt600IsEngagedAndOneAt601IsChased)
+{
+    struct FCase
+    {
+        float Distance;
+        bool bEngaged;
+    };
+    for (const FCase& Case : {FCase{600.0f, true}, FCase{601.0f, false}})
+    {
+        SCOPED_TRACE(Case.Distance);
+        StartOver();
+        ATrelkEnemyAI* Controller = SpawnEnemy(FVector::ZeroVector);
+        ATrelkMainCharacter* Player = SpawnPlayer(FVector(Case.Distance, 0.0f, 0.0f));
+        StartPlay();
+        Step();
+
+        ATrelkEnemy* Enemy = Controller->ControlledCharacter;
+        EXPECT_EQ(Controller->GetTarget(), Player);
+        EXPECT_TRUE(Controller->bIsTargetInLineOfSight);
+        EXPECT_EQ(Controller->bIsTargetInRange, Case.bEngaged);
+        EXPECT_EQ(Controller->GetTargetLastKnownLocation(), Player->GetActorLocation());
+        EXPECT_FALSE(Enemy->bIsPatrolling);
+        EXPECT_EQ(Enemy->bIsFiring, Case.bEngaged);
+        EXPECT_EQ(Controller->GetMoveStatus(),
+                  Case.bEngaged ? EPathFollowingStatus::Idle : EPathFollowingStatus::Moving);
+        if (!Case.bEngaged)
+        {
+            EXPECT_EQ(Controller->GetMoveGoalLocation(), Player->GetActorLocation());
+        }
+    }
+}
+
+// An empty clip stops the shooting and asks for a reload in the same frame; the frame still counts as engaging.
+// Without reserve rounds the reload is refused, and the enemy neither turns nor fires while that lasts.
+TEST_F(FEnemyBehaviourTest, AnEmptyClipReloadsInPlaceOfShooting)
+{
+    struct FCase
+    {
+        int32 Reserve;
+        bool bReloads;
+    };
+    for (const FCase& Case : {FCase{10, true}, FCase{0, false}})
+    {
+        SCOPED_TRACE(Case.Reserve);
+        StartOver();
+        ATrelkEnemyAI* Controller = SpawnEnemy(FVector::ZeroVector);
+        SpawnPlayer(FVector(350.0f, 350.0f, 0.0f));
+        ATrelkEnemy* Enemy = Cast<ATrelkEnemy>(Controller->GetPawn());
+        StartPlay();
+        SetAmmo(Enemy, 0, Case.Reserve);
+        Step();
+
+        EXPECT_TRUE(Controller->bIsTargetInLineOfSight && Controller->bIsTargetInRange);
+        EXPECT_EQ(Enemy->bIsReloading, Case.bReloads);
+        EXPECT_EQ(Enemy->CurrentWeapon->GetClip(), Case.bReloads ? 10 : 0);
+        EXPECT_FALSE(Enemy->bIsFiring);
+        EXPECT_NEAR(Enemy->GetActorRotation().Yaw, 0.0f, 1.0e-3f) << "no facing in a reload frame";
+        EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle) << "the pursuit keeps the shooting range";
+
+        // The reload takes 1 s (16 frames).
+        Step(20);
+        EXPECT_EQ(Enemy->bIsFiring, Case.bReloads) << "a reloaded enemy fires again; an empty one never";
+        EXPECT_NEAR(Enemy->GetActorRotation().Yaw, Case.bReloads ? 45.0f : 0.0f, 1.0e-3f);
+    }
+}
 
 // Each frame of engagement aims the control rotation with its pitch and turns the enemy's body about the vertical.
 TEST_F(FEnemyBehaviourTest, EngagingAimsTheControlRotationAndTurnsTheBodyByYawOnly)
@@ -265,6 +339,7 @@ TEST_F(FEnemyBehaviourTest, StopAllActionsThenTheNextFrameDecidesAfresh)
 
     Enemy->StartFiring();
     Enemy->StartAiming();
+    ASSERT_TRUE(Enemy->bIsFiring && Enemy->bIsAiming);
     Controller->StopAllActions();
     Watcher->StopAllActions();
     EXPECT_FALSE(Enemy->bIsFiring || Enemy->bIsAiming || Enemy->bIsRunning || Enemy->bIsReloading);
