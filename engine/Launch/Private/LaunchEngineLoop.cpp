@@ -8,6 +8,7 @@
 #include "LevelLoader.h"
 
 #include <cwchar>
+#include <filesystem>
 
 DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 
@@ -128,7 +129,21 @@ bool FEngineLoop::LoadProject(FString& OutError)
         return false;
     }
     UE_LOG(LogLaunch, Log, TEXT("Project %s (%s)"), *Project.Name, *Project.File);
-    return true;
+    return LoadInputSettings(OutError);
+}
+
+bool FEngineLoop::LoadInputSettings(FString& OutError)
+{
+    // The player controllers spawned from now on take these mappings; a content folder without the file has
+    // none, so nothing of an earlier run's mappings stays.
+    const FString File = FInputSettings::GetDefaultConfigFile();
+    std::error_code Error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(TCHAR_TO_UTF8(*File)), Error))
+    {
+        FInputSettings::Get().Empty();
+        return true;
+    }
+    return FInputSettings::Get().LoadFromFile(File, OutError);
 }
 
 bool FEngineLoop::LoadModules(FString& OutError)

@@ -7,7 +7,8 @@
 //      class objects, native functions, the compiled-in structs, reflection data and class default objects, whose
 //      constructors look assets up); the engine's own classes are made known by path ("/Script/Engine.Character");
 //   2. LoadProject: the project file of the content folder (FProjectDescriptor); its name must be the game's
-//      (GInternalGameName);
+//      (GInternalGameName); then the input mappings of <content>/Config/DefaultInput.json (FInputSettings; none
+//      without the file);
 //   3. LoadModules: each module the project names, through FModuleManager; a module that is not linked in or whose
 //      initialiser gives nothing is an error;
 //   4. CreateEngine: GEngine;
@@ -50,6 +51,9 @@ public:
     const FProjectDescriptor& GetProject() const { return Project; }
     // The level being played, as given or as the project's default names it.
     const FString& GetLevelName() const { return LevelName; }
+    // Replaces the input mappings by those of the content folder's Config/DefaultInput.json (none without it).
+    static bool LoadInputSettings(FString& OutError);
+
     // The script packages of the project's modules ("/Script/Trelk"): where the game's classes live.
     TArray<FString> GetProjectScriptPackages() const;
 

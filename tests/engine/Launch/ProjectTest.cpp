@@ -144,3 +144,40 @@ TEST_F(ProjectTest, ModulesThatCannotBeLoadedAreErrorsWithTheModuleManagersMessa
         EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("LaunchTestsGame"))));
     }
 }
+
+TEST_F(ProjectTest, TheProjectsInputMappingsAreLoadedWithIt)
+{
+    const FInputSettings Saved = FInputSettings::Get();
+    const std::string Project = R"({ "fileVersion": 1, "name": "Trelk", "modules": [] })";
+    {
+        Folder.Write("Config/DefaultInput.json",
+                     R"({ "version": 1, "axes": { "MoveForward": [{ "key": "W", "scale": 1.0 }] },
+                          "actions": { "Fire": ["LeftMouseButton"] } })");
+        FEngineLoop Engine;
+        FString Error;
+        ASSERT_TRUE(Engine.PreInit(ContentWithProject(Project), Error));
+        ASSERT_TRUE(Engine.LoadProject(Error)) << TCHAR_TO_UTF8(*Error);
+        ASSERT_EQ(FInputSettings::Get().AxisMappings.Num(), 1);
+        EXPECT_EQ(FInputSettings::Get().AxisMappings[0].AxisName, FName(TEXT("MoveForward")));
+        ASSERT_EQ(FInputSettings::Get().ActionMappings.Num(), 1);
+        EXPECT_EQ(FInputSettings::Get().ActionMappings[0].Key, FName(TEXT("LeftMouseButton")));
+    }
+    {
+        Folder.Write("Config/DefaultInput.json", R"({ "version": 1, "actions": { "Fire": ["NoSuchKey"] } })");
+        FEngineLoop Engine;
+        FString Error;
+        ASSERT_TRUE(Engine.PreInit(ContentWithProject(Project), Error));
+        EXPECT_FALSE(Engine.LoadProject(Error));
+        EXPECT_TRUE(Error.Contains(TEXT("DefaultInput.json"))) << TCHAR_TO_UTF8(*Error);
+    }
+    {
+        std::filesystem::remove(Folder.Path() / "Config/DefaultInput.json");
+        FEngineLoop Engine;
+        FString Error;
+        ASSERT_TRUE(Engine.PreInit(ContentWithProject(Project), Error));
+        ASSERT_TRUE(Engine.LoadProject(Error)) << TCHAR_TO_UTF8(*Error);
+        EXPECT_TRUE(FInputSettings::Get().AxisMappings.IsEmpty());
+        EXPECT_TRUE(FInputSettings::Get().ActionMappings.IsEmpty());
+    }
+    FInputSettings::Get() = Saved;
+}
