@@ -127,11 +127,11 @@ TEST(PlayCommandTest, BadLevelsAndContentAreErrorsThatNameTheFileAndThePlace)
     }
 }
 
-TEST(PlayCommandTest, TheDefaultContentFolderIsFoundFromAnyWorkingDirectory)
+TEST(PlayCommandTest, TheRepositorysContentAndDefaultLevelPlayFromAnyWorkingDirectory)
 {
     FTempDir Elsewhere("cwd");
-    const FTrelkRun Run = RunTrelk({"play", "--frames", "1", "--quiet"}, Elsewhere.Path());
-    // Whatever the repository's content holds today, the program found its project file.
-    EXPECT_FALSE(Contains(Run.Err, "no content folder found"));
-    EXPECT_FALSE(Contains(Run.Err, "no project file"));
+    // The repository's content and its default level, as ./play.sh plays them from a fresh clone.
+    const FTrelkRun Run = RunTrelk({"play", "--frames", "30", "--quiet"}, Elsewhere.Path());
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+    EXPECT_TRUE(Contains(Run.Out, "Played /Game/Levels/Arena: 30 frames"));
 }

@@ -54,6 +54,7 @@ void FEngineLoop::RegisterEngineClasses()
         &UProjectileMovementComponent::StaticClass,
         &UAudioComponent::StaticClass,
         &UParticleSystemComponent::StaticClass,
+        &UPathFollowingComponent::StaticClass,
         // Assets and other objects
         &UBlueprint::StaticClass,
         &UBlueprintGeneratedClass::StaticClass,

@@ -25,11 +25,11 @@ FPlayMonitor::~FPlayMonitor()
 void FPlayMonitor::Attach(UWorld* World)
 {
     Detach();
-    WatchedWorld = World;
     if (!World)
     {
         return;
     }
+    WatchedWorld = World;
     for (const AActor* Actor : World->GetActors())
     {
         if (Actor && !Actor->IsPendingKill())
@@ -43,11 +43,12 @@ void FPlayMonitor::Attach(UWorld* World)
 
 void FPlayMonitor::Detach()
 {
-    if (WatchedWorld)
+    // A destroyed world took its hooks with it.
+    if (UWorld* World = WatchedWorld.Get())
     {
-        WatchedWorld->RemoveFrameHook(HookHandle);
-        WatchedWorld = nullptr;
+        World->RemoveFrameHook(HookHandle);
     }
+    WatchedWorld.Reset();
     Known.clear();
 }
 

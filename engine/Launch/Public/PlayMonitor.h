@@ -58,7 +58,7 @@ public:
 private:
     void OnEndOfFrame(UWorld* World, float DeltaSeconds);
 
-    UWorld* WatchedWorld = nullptr;
+    TWeakObjectPtr<UWorld> WatchedWorld;
     int32 HookHandle = 0;
     // The live actors seen so far.
     std::unordered_set<const AActor*> Known;
