@@ -29,7 +29,7 @@ CLI::Validator AtLeast(double Minimum, const char* What)
             }
             return std::string();
         },
-        What);
+        ">= " + CLI::detail::to_string(Minimum));
 }
 
 void AddPlayCommand(CLI::App& App, FPlayOptions& Options)
@@ -53,7 +53,7 @@ void AddPlayCommand(CLI::App& App, FPlayOptions& Options)
                            ? std::string()
                            : "expected a number greater than 0 and at most 1000, found " + Text;
             },
-            "FPS"));
+            "(0, 1000]"));
     Play->add_option("--input", Options.InputScript, "An input script that plays the player's input");
     Play->add_option("--trace", Options.TraceFile, "Write a trace of every frame (JSON Lines) to FILE");
     CLI::Option* HudPng =
