@@ -131,6 +131,33 @@ int64 CountFrames(const FPlayOptions& Options, int64 ScriptFrames)
     const double Seconds = Options.Seconds >= 0.0 ? Options.Seconds : FPlayOptions::DefaultSeconds;
     return static_cast<int64>(std::llround(Seconds * Options.Fps));
 }
+
+// The input script to play: --input, else the project's default input when the default level is played (no level
+// given); empty when there is none. False with OutError when the project's default input names no file inside the
+// content folder.
+bool FindInputScript(const FPlayOptions& Options, const FProjectDescriptor& Project, FString& OutFile,
+                     FString& OutError)
+{
+    OutFile.Empty();
+    if (!Options.InputScript.empty())
+    {
+        OutFile = FString::FromUtf8(Options.InputScript);
+        return true;
+    }
+    if (!Options.Level.empty() || Project.DefaultInput.IsEmpty())
+    {
+        return true;
+    }
+    fs::path File;
+    FString Reason;
+    if (!FContentLoader::ResolvePackageFile(Project.DefaultInput, File, Reason))
+    {
+        OutError = FString::Printf(TEXT("%s: defaultInput: %s"), *Project.File, *Reason);
+        return false;
+    }
+    OutFile = FString::FromUtf8(File.string());
+    return true;
+}
 } // namespace
 
 std::string FindDefaultContentDir()
@@ -230,12 +257,18 @@ int RunPlayCommand(const FPlayOptions& Options)
         return Fail(PlayExit_BadInput, Error);
     }
     // Key names are known once the engine has started.
-    FInputScript Script;
-    if (!Options.InputScript.empty() && !Script.LoadFromFile(FString::FromUtf8(Options.InputScript), Error))
+    FString InputScriptFile;
+    if (!FindInputScript(Options, Engine.GetProject(), InputScriptFile, Error))
     {
         return Fail(PlayExit_BadInput, Error);
     }
-    const int64 TotalFrames = CountFrames(Options, Options.InputScript.empty() ? -1 : Script.GetEndFrame());
+    const bool bHasScript = !InputScriptFile.IsEmpty();
+    FInputScript Script;
+    if (bHasScript && !Script.LoadFromFile(InputScriptFile, Error))
+    {
+        return Fail(PlayExit_BadInput, Error);
+    }
+    const int64 TotalFrames = CountFrames(Options, bHasScript ? Script.GetEndFrame() : -1);
     const float DeltaSeconds = static_cast<float>(1.0 / Options.Fps);
     Engine.CreateEngine();
     if (!Engine.LoadLevel(FString::FromUtf8(Options.Level), Error))
@@ -264,7 +297,7 @@ int RunPlayCommand(const FPlayOptions& Options)
         return Fail(PlayExit_BadInput, Error);
     }
     FInputScriptPlayer ScriptPlayer(Script);
-    if (!Options.InputScript.empty())
+    if (bHasScript)
     {
         APlayerController* Player = World->GetFirstPlayerController();
         if (!Player)

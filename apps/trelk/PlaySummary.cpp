@@ -53,6 +53,22 @@ FString FormatNumber(float Value)
 {
     return FString::SanitizeFloat(Value);
 }
+
+// An amount of health summed over a run, to two decimals: the sum of many single-precision steps is not exact.
+FString FormatAmount(float Value)
+{
+    return FString::Printf(TEXT("%.2f"), static_cast<double>(Value));
+}
+
+FString FormatTimes(int32 Count)
+{
+    return Count == 1 ? FString(TEXT("once")) : FString::Printf(TEXT("%d times"), Count);
+}
+
+bool IsLiveCharacter(const AActor* Actor)
+{
+    return Actor && !Actor->IsPendingKill() && Actor->IsA(ACharacter::StaticClass());
+}
 } // namespace
 
 FPlaySummary::FPlaySummary(FPlayMonitor& Monitor)
@@ -80,6 +96,38 @@ void FPlaySummary::OnFrame(UWorld& World, const FPlayFrameEvents& Events)
         {
             DestroyedCharacters.Add(Actor->GetName());
         }
+        HealthByCharacter.Remove(Actor);
+    }
+    TrackHealth(World);
+}
+
+void FPlaySummary::TrackHealth(const UWorld& World)
+{
+    for (const AActor* Actor : World.GetActors())
+    {
+        float Now = 0.0f;
+        if (!IsLiveCharacter(Actor) || !ReadFloat(Actor, TEXT("health"), Now))
+        {
+            continue;
+        }
+        FHealthRecord* Record = HealthByCharacter.Find(Actor);
+        if (!Record)
+        {
+            // First seen: where its health starts.
+            HealthByCharacter.Add(Actor, FHealthRecord{Now});
+            continue;
+        }
+        if (Now < Record->Last)
+        {
+            ++Record->TimesHurt;
+            Record->HealthLost += Record->Last - Now;
+        }
+        else if (Now > Record->Last)
+        {
+            ++Record->TimesHealed;
+            Record->HealthGained += Now - Record->Last;
+        }
+        Record->Last = Now;
     }
 }
 
@@ -90,9 +138,11 @@ void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& Lev
                  static_cast<long long>(Frames), TCHAR_TO_UTF8(*FString::Printf(TEXT("%.3f"), GameSeconds)));
     TArray<FString> Dead = DestroyedCharacters;
     bool bAnyCharacter = false;
+    const APlayerController* Player = World.GetFirstPlayerController();
+    const AActor* PlayerPawn = Player ? Player->GetPawn() : nullptr;
     for (const AActor* Actor : World.GetActors())
     {
-        if (!Actor || Actor->IsPendingKill() || !Actor->IsA(ACharacter::StaticClass()))
+        if (!IsLiveCharacter(Actor))
         {
             continue;
         }
@@ -101,7 +151,8 @@ void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& Lev
             std::fprintf(Out, "Characters:\n");
             bAnyCharacter = true;
         }
-        FString Line = FString::Printf(TEXT("  %s (%s)"), *Actor->GetName(), *Actor->GetClass()->GetName());
+        FString Line = FString::Printf(TEXT("  %s (%s%s)"), *Actor->GetName(), *Actor->GetClass()->GetName(),
+                                       Actor == PlayerPawn ? TEXT(", the player") : TEXT(""));
         float Health = 0.0f;
         if (ReadFloat(Actor, TEXT("health"), Health))
         {
@@ -113,6 +164,19 @@ void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& Lev
         if (Weapon && ReadAmmunition(Weapon, Clip, Reserve))
         {
             Line += FString::Printf(TEXT(", ammunition %d / %d"), Clip, Reserve);
+        }
+        if (const FHealthRecord* Record = HealthByCharacter.Find(Actor))
+        {
+            if (Record->TimesHurt > 0)
+            {
+                Line += FString::Printf(TEXT(", hurt %s (-%s)"), *FormatTimes(Record->TimesHurt),
+                                        *FormatAmount(Record->HealthLost));
+            }
+            if (Record->TimesHealed > 0)
+            {
+                Line += FString::Printf(TEXT(", healed %s (+%s)"), *FormatTimes(Record->TimesHealed),
+                                        *FormatAmount(Record->HealthGained));
+            }
         }
         if (ReadBool(Actor, TEXT("bIsDead")))
         {

@@ -45,7 +45,8 @@ bool FProjectDescriptor::LoadFromContentDir(const FString& ContentDir, FString& 
     for (const fs::directory_entry& Entry : fs::directory_iterator(Dir, Error))
     {
         const std::string FileName = Entry.path().filename().string();
-        if (FileName.size() > std::char_traits<char>::length(ProjectFileSuffix) && FileName.ends_with(ProjectFileSuffix))
+        if (FileName.size() > std::char_traits<char>::length(ProjectFileSuffix) &&
+            FileName.ends_with(ProjectFileSuffix))
         {
             Found.push_back(FileName);
         }
@@ -65,8 +66,8 @@ bool FProjectDescriptor::LoadFromContentDir(const FString& ContentDir, FString& 
     }
     if (Found.size() > 1)
     {
-        OutError = FString::Printf(TEXT("%s: more than one project file (%hs, %hs); expected exactly one"),
-                                   *ContentDir, Found[0].c_str(), Found[1].c_str());
+        OutError = FString::Printf(TEXT("%s: more than one project file (%hs, %hs); expected exactly one"), *ContentDir,
+                                   Found[0].c_str(), Found[1].c_str());
         return false;
     }
     FString Path = ContentDir;
@@ -93,8 +94,8 @@ bool FProjectDescriptor::LoadFromFile(const FString& FilePath, FString& OutError
                                    *File, *FContentValues::Describe(Json));
         return false;
     }
-    if (!CheckMembers(Json, File, FString(), {"fileVersion", "name", "description", "modules", "defaultLevel"},
-                      OutError))
+    if (!CheckMembers(Json, File, FString(),
+                      {"fileVersion", "name", "description", "modules", "defaultLevel", "defaultInput"}, OutError))
     {
         return false;
     }
@@ -150,6 +151,26 @@ bool FProjectDescriptor::LoadFromFile(const FString& FilePath, FString& OutError
         if (!DefaultLevel.StartsWith(TEXT("/Game/")))
         {
             OutError = Expected(File, TEXT("defaultLevel"), TEXT("a content path such as /Game/Levels/Arena"), Level);
+            return false;
+        }
+    }
+    DefaultInput.Empty();
+    if (const FJson* Input = Find(Json, "defaultInput"))
+    {
+        if (!ReadString(Input, File, TEXT("defaultInput"), DefaultInput, OutError))
+        {
+            return false;
+        }
+        if (!DefaultInput.StartsWith(TEXT("/Game/")))
+        {
+            OutError =
+                Expected(File, TEXT("defaultInput"), TEXT("a content path such as /Game/Scripts/DefaultMatch"), Input);
+            return false;
+        }
+        if (DefaultLevel.IsEmpty())
+        {
+            OutError =
+                FString::Printf(TEXT("%s: defaultInput: a default input needs a defaultLevel to play it on"), *File);
             return false;
         }
     }

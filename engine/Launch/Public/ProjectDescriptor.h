@@ -1,7 +1,9 @@
 // FProjectDescriptor: the project file of a content folder, "<Name>.uproject.json" at the folder's top, which says
-// which game the content belongs to, which modules the engine loads for it and which level plays by default:
+// which game the content belongs to, which modules the engine loads for it, which level plays by default and which
+// input script plays it then:
 //
-//   { "fileVersion": 1, "name": "Trelk", "modules": ["Trelk"], "defaultLevel": "/Game/Levels/Arena" }
+//   { "fileVersion": 1, "name": "Trelk", "modules": ["Trelk"], "defaultLevel": "/Game/Levels/Arena",
+//     "defaultInput": "/Game/Scripts/DefaultMatch" }
 //
 // The format is in docs/content/project-format.md.
 #pragma once
@@ -21,6 +23,9 @@ struct LAUNCH_API FProjectDescriptor
     TArray<FString> Modules;
     // The level played when none is given ("/Game/Levels/Arena"); may be empty.
     FString DefaultLevel;
+    // The input script played with the default level when the program is given neither a level nor a script
+    // ("/Game/Scripts/DefaultMatch", the file Scripts/DefaultMatch.json of the content folder); may be empty.
+    FString DefaultInput;
 
     // Finds the one "*.uproject.json" file at the top of ContentDir and reads it. False, with the reason, when
     // there is none, more than one, or the file is not a valid project file.

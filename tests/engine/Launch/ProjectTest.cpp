@@ -42,6 +42,18 @@ TEST_F(ProjectTest, TheTestContentsProjectFileNamesTheGameAndItsDefaultLevel)
     EXPECT_TRUE(Project.File.EndsWith(TEXT("/Trelk.uproject.json")));
 }
 
+TEST_F(ProjectTest, TheDefaultInputIsAContentPath)
+{
+    FProjectDescriptor Project;
+    FString Error;
+    ASSERT_TRUE(Project.LoadFromContentDir(
+        ContentWithProject(R"({ "fileVersion": 1, "name": "Trelk", "modules": [], "defaultLevel": "/Game/Levels/A",
+                                "defaultInput": "/Game/Scripts/Match" })"),
+        Error))
+        << TCHAR_TO_UTF8(*Error);
+    EXPECT_EQ(Project.DefaultInput, TEXT("/Game/Scripts/Match"));
+}
+
 TEST_F(ProjectTest, BadProjectFilesNameTheFileAndThePlace)
 {
     const struct
@@ -63,6 +75,10 @@ TEST_F(ProjectTest, BadProjectFilesNameTheFileAndThePlace)
          TEXT("Trelk.uproject.json: modules[1]: the module Trelk is named twice")},
         {R"({ "fileVersion": 1, "name": "Trelk", "modules": [], "defaultLevel": "Levels/Arena" })",
          TEXT("Trelk.uproject.json: defaultLevel: expected a content path")},
+        {R"({ "fileVersion": 1, "name": "Trelk", "modules": [], "defaultLevel": "/Game/L", "defaultInput": "S.json" })",
+         TEXT("Trelk.uproject.json: defaultInput: expected a content path such as /Game/Scripts/DefaultMatch")},
+        {R"({ "fileVersion": 1, "name": "Trelk", "modules": [], "defaultInput": "/Game/Scripts/Match" })",
+         TEXT("Trelk.uproject.json: defaultInput: a default input needs a defaultLevel to play it on")},
     };
     for (const auto& Case : Cases)
     {
