@@ -156,7 +156,8 @@ bool ATrelkEnemyAI::IsTargetInLineOfSight(AActor* Target) const
     const FVector TargetLocation = Target->GetActorLocation();
     const FVector Start = EnemyLocation + FVector(0.0f, 0.0f, ControlledCharacter->BaseEyeHeight);
 
-    FCollisionQueryParams TraceParams(FName(TEXT("TargetVisibility")), false, this);
+    static const FName TraceTag(TEXT("TargetVisibility"));
+    FCollisionQueryParams TraceParams(TraceTag, false, this);
     TraceParams.AddIgnoredActor(ControlledCharacter);
     FHitResult Hit(ForceInit);
     if (!World->LineTraceSingle(Hit, Start, TargetLocation, ECC_Camera, TraceParams,
@@ -306,7 +307,8 @@ void ATrelkEnemyAI::RespondToUnawareHit(const FHitResult& Hit, const AActor* Dam
     // its first blocking hit is the floor beneath it (pawn capsules let visibility traces through).
     const FVector Start = DamageCauser->GetActorLocation();
     const FVector End = Start - FVector(0.0f, 0.0f, SurfaceTraceDepth);
-    FCollisionQueryParams TraceParams(FName(TEXT("SurfaceTrace")), true, this);
+    static const FName TraceTag(TEXT("SurfaceTrace"));
+    FCollisionQueryParams TraceParams(TraceTag, true, this);
     FHitResult SurfaceHit(ForceInit);
     if (!World->LineTraceSingle(SurfaceHit, Start, End, ECC_Visibility, TraceParams,
                                 FCollisionResponseParams::DefaultResponseParam))
