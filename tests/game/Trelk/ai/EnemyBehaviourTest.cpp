@@ -353,3 +353,23 @@ TEST_F(FEnemyBehaviourTest, StopAllActionsThenTheNextFrameDecidesAfresh)
     EXPECT_EQ(Watcher->GetMoveStatus(), EPathFollowingStatus::Moving);
     EXPECT_EQ(Watcher->GetMoveGoalLocation(), FVector::ZeroVector);
 }
+
+// A dead enemy's controller does nothing more: no perception, no move, no patrol.
+TEST_F(FEnemyBehaviourTest, ADeadEnemyIsLeftAlone)
+{
+    ATrelkEnemyAI* Controller = SpawnPatroller();
+    ATrelkEnemy* Enemy = Cast<ATrelkEnemy>(Controller->GetPawn());
+    ATrelkMainCharacter* Player = SpawnPlayer(FVector(0.0f, -5000.0f, 0.0f));
+    StartPlay();
+    Enemy->TakeDamage(1.0f, FHitResult(), nullptr);
+    ASSERT_TRUE(Enemy->bIsDead);
+    Controller->bIsTargetInLineOfSight = true;
+    Place(Player, FVector(300.0f, 0.0f, 0.0f));
+    Step(30);
+    EXPECT_EQ(Controller->PatrolIndex, 0);
+    EXPECT_EQ(Controller->PatrolWaitTimer, 0.0f);
+    EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+    EXPECT_TRUE(Controller->bIsTargetInLineOfSight) << "perception is not refreshed";
+    EXPECT_EQ(Controller->GetTargetLastKnownLocation(), FVector::ZeroVector);
+    EXPECT_TRUE(Enemy->bIsPatrolling);
+}
