@@ -45,9 +45,11 @@ TEST_F(TrelkProjectileTest, AProjectileThatStrikesACharacterTakesItsDamageOnceAn
     ATrelkProjectile* Projectile = SpawnProjectile();
     Projectile->Damage = 0.2f;
     Projectile->InitVelocity(FVector(1.0f, 0.0f, 0.0f));
+    // The world frees the projectile at the end of the frame it is destroyed in: only a weak reference may look.
+    const TWeakObjectPtr<ATrelkProjectile> WeakProjectile(Projectile);
     Step(3);
     EXPECT_FLOAT_EQ(Target->health, 0.8f);
-    EXPECT_TRUE(Projectile->IsPendingKill() || CountActors(ATrelkProjectile::StaticClass()) == 0);
+    EXPECT_FALSE(WeakProjectile.IsValid());
     Step();
     EXPECT_EQ(CountActors(ATrelkProjectile::StaticClass()), 0);
     EXPECT_FLOAT_EQ(Target->health, 0.8f);
