@@ -133,15 +133,17 @@ int64 CountFrames(const FPlayOptions& Options, int64 ScriptFrames)
 }
 
 // The input script to play: --input, else the project's default input when the default level is played (no level
-// given); empty when there is none. False with OutError when the project's default input names no file inside the
-// content folder.
-bool FindInputScript(const FPlayOptions& Options, const FProjectDescriptor& Project, FString& OutFile,
+// given); empty when there is none. OutName is how the summary names it: the path as given, or the project's content
+// path. False with OutError when the project's default input names no file inside the content folder.
+bool FindInputScript(const FPlayOptions& Options, const FProjectDescriptor& Project, FString& OutFile, FString& OutName,
                      FString& OutError)
 {
     OutFile.Empty();
+    OutName.Empty();
     if (!Options.InputScript.empty())
     {
         OutFile = FString::FromUtf8(Options.InputScript);
+        OutName = OutFile;
         return true;
     }
     if (!Options.Level.empty() || Project.DefaultInput.IsEmpty())
@@ -156,6 +158,7 @@ bool FindInputScript(const FPlayOptions& Options, const FProjectDescriptor& Proj
         return false;
     }
     OutFile = FString::FromUtf8(File.string());
+    OutName = Project.DefaultInput + TEXT(" (the project's default input)");
     return true;
 }
 } // namespace
@@ -258,7 +261,8 @@ int RunPlayCommand(const FPlayOptions& Options)
     }
     // Key names are known once the engine has started.
     FString InputScriptFile;
-    if (!FindInputScript(Options, Engine.GetProject(), InputScriptFile, Error))
+    FString InputScriptName;
+    if (!FindInputScript(Options, Engine.GetProject(), InputScriptFile, InputScriptName, Error))
     {
         return Fail(PlayExit_BadInput, Error);
     }
@@ -278,6 +282,7 @@ int RunPlayCommand(const FPlayOptions& Options)
     UWorld* World = Engine.GetWorld();
     Monitor.Attach(World);
     FPlaySummary Summary(Monitor);
+    Summary.SetInputScript(InputScriptName);
     if (Outputs.IsTracing())
     {
         FPlayTrace& Trace = Outputs.GetTrace();

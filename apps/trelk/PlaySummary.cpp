@@ -136,6 +136,10 @@ void FPlaySummary::Print(std::FILE* Out, const UWorld& World, const FString& Lev
 {
     std::fprintf(Out, "Played %s: %lld frames, %s seconds of game time.\n", TCHAR_TO_UTF8(*LevelName),
                  static_cast<long long>(Frames), TCHAR_TO_UTF8(*FString::Printf(TEXT("%.3f"), GameSeconds)));
+    if (!InputScript.IsEmpty())
+    {
+        std::fprintf(Out, "Input script: %s\n", TCHAR_TO_UTF8(*InputScript));
+    }
     TArray<FString> Dead = DestroyedCharacters;
     bool bAnyCharacter = false;
     const APlayerController* Player = World.GetFirstPlayerController();

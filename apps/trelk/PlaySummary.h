@@ -1,6 +1,6 @@
-// The summary the play command prints at the end: frames and game time played, each character's health and
-// ammunition, how often it was hurt and healed during play (and by how much), who died, shots fired and pickups
-// taken.
+// The summary the play command prints at the end: frames and game time played, the input script played, each
+// character's health and ammunition, how often it was hurt and healed during play (and by how much), who died, shots
+// fired and pickups taken.
 //
 // What the summary reads of the game, by reflection and convention (no game header is needed):
 //   - a character's health: its reflected float "health"; dead: its reflected bool "bIsDead" (or the character was
@@ -23,6 +23,9 @@ public:
     // Counts what Monitor reports from now on.
     explicit FPlaySummary(FPlayMonitor& Monitor);
 
+    // The input script the run played, as the summary names it; empty when none.
+    void SetInputScript(const FString& Name) { InputScript = Name; }
+
     void Print(std::FILE* Out, const UWorld& World, const FString& LevelName, int64 Frames, double GameSeconds) const;
 
     int32 GetShotsFired() const { return ShotsFired; }
@@ -42,6 +45,7 @@ private:
     void OnFrame(UWorld& World, const FPlayFrameEvents& Events);
     void TrackHealth(const UWorld& World);
 
+    FString InputScript;
     UClass* PickupClass = nullptr;
     int32 ShotsFired = 0;
     int32 PickupsTaken = 0;
