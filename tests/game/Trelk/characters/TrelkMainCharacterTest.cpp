@@ -110,6 +110,18 @@ TEST_F(TrelkMainCharacterTest, KeysReachTheCharactersActionsAndReleasesTheStopsE
     EXPECT_FALSE(Weapon->bWantsToFire);
 }
 
+TEST_F(TrelkMainCharacterTest, TheMouseTurnsAndPitchesTheView)
+{
+    StartPlay();
+    Player->SetControlRotation(FRotator::ZeroRotator);
+    // With the default mappings and the controller's scales, 2.5 degrees per unit; moving the mouse up looks up.
+    Player->PlayerInput.InputAxis(FName(TEXT("MouseX")), 2.0f);
+    Player->PlayerInput.InputAxis(FName(TEXT("MouseY")), 1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(Player->GetControlRotation().Yaw, 5.0f);
+    EXPECT_FLOAT_EQ(Player->GetControlRotation().Pitch, 2.5f);
+}
+
 TEST_F(TrelkMainCharacterTest, JumpPressesSpendAFifthOfStaminaUntilTooLittleIsLeft)
 {
     StartPlay();

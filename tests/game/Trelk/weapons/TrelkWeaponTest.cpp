@@ -119,8 +119,7 @@ TEST_F(TrelkWeaponTest, OnlyBulletsAreFired)
 
 TEST_F(TrelkWeaponTest, WithoutAProjectileClassAShotStillSpendsARoundWithSoundAndMuzzleEffect)
 {
-    const UClass* NotAProjectile = ATrelkWeapon::StaticClass();
-    for (UClass* Class : {static_cast<UClass*>(nullptr), const_cast<UClass*>(NotAProjectile)})
+    for (UClass* Class : {static_cast<UClass*>(nullptr), ATrelkWeapon::StaticClass()})
     {
         ATrelkWeapon* Weapon = SpawnFixtureWeapon();
         Weapon->ProjectileClass = Class;
@@ -132,6 +131,18 @@ TEST_F(TrelkWeaponTest, WithoutAProjectileClassAShotStillSpendsARoundWithSoundAn
         EXPECT_TRUE(Weapon->MuzzlePSC->IsEmitting());
         EXPECT_EQ(Projectiles().Num(), 0);
     }
+}
+
+TEST_F(TrelkWeaponTest, WithoutSoundOrEffectTheShotGoesOnSilently)
+{
+    ATrelkWeapon* Weapon = SpawnFixtureWeapon();
+    Weapon->FireSound = nullptr;
+    Weapon->MuzzleFX = nullptr;
+    Weapon->Fire(true);
+    EXPECT_EQ(Weapon->FireAC, nullptr);
+    EXPECT_EQ(Weapon->MuzzlePSC, nullptr);
+    EXPECT_EQ(Weapon->GetClip(), 29);
+    EXPECT_EQ(Projectiles().Num(), 1);
 }
 
 TEST_F(TrelkWeaponTest, ReloadOverwritesTheClipFromTheReserve)
