@@ -4,46 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <png.h>
-
-#include <sstream>
 
 namespace
 {
 const std::string TestContent = SourcePath("tests/content");
-
-std::vector<nlohmann::json> ReadLines(const std::string& File)
-{
-    std::vector<nlohmann::json> Lines;
-    std::istringstream Stream(ReadFile(File));
-    for (std::string Line; std::getline(Stream, Line);)
-    {
-        Lines.push_back(nlohmann::json::parse(Line));
-    }
-    return Lines;
-}
-
-struct FDecodedImage
-{
-    png_uint_32 Width = 0;
-    png_uint_32 Height = 0;
-    std::vector<png_byte> Pixels;
-};
-
-bool DecodePng(const std::string& File, FDecodedImage& Out)
-{
-    png_image Image{};
-    Image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&Image, File.c_str()))
-    {
-        return false;
-    }
-    Image.format = PNG_FORMAT_RGBA;
-    Out.Width = Image.width;
-    Out.Height = Image.height;
-    Out.Pixels.resize(PNG_IMAGE_SIZE(Image));
-    return png_image_finish_read(&Image, nullptr, Out.Pixels.data(), 0, nullptr) != 0;
-}
 } // namespace
 
 TEST(TraceTest, TwoRunsWithTheSameArgumentsWriteTheSameTrace)
@@ -71,7 +35,7 @@ TEST(TraceTest, AHeaderThenOneLineAFrameWhoseFloatsReadBackExactly)
     const FTrelkRun Run = RunTrelk(
         {"play", "--content", TestContent, "--frames", "90", "--fps", "30", "--trace", Dir / "run.jsonl", "--quiet"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
-    const std::vector<nlohmann::json> Lines = ReadLines(Dir / "run.jsonl");
+    const std::vector<nlohmann::json> Lines = ReadJsonLines(Dir / "run.jsonl");
     ASSERT_EQ(Lines.size(), 91u);
     const nlohmann::json& Header = Lines[0];
     EXPECT_EQ(Header["format"], "trelk-trace");

@@ -1,5 +1,7 @@
 #include "TrelkRunner.h"
 
+#include <png.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -75,4 +77,30 @@ FTrelkRun RunTrelk(const std::vector<std::string>& Args, const fs::path& Working
     Run.Out = ReadFile(Output / "out");
     Run.Err = ReadFile(Output / "err");
     return Run;
+}
+
+std::vector<nlohmann::json> ReadJsonLines(const fs::path& File)
+{
+    std::vector<nlohmann::json> Lines;
+    std::istringstream Stream(ReadFile(File));
+    for (std::string Line; std::getline(Stream, Line);)
+    {
+        Lines.push_back(nlohmann::json::parse(Line));
+    }
+    return Lines;
+}
+
+bool DecodePng(const fs::path& File, FDecodedImage& Out)
+{
+    png_image Image{};
+    Image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&Image, File.string().c_str()))
+    {
+        return false;
+    }
+    Image.format = PNG_FORMAT_RGBA;
+    Out.Width = Image.width;
+    Out.Height = Image.height;
+    Out.Pixels.resize(PNG_IMAGE_SIZE(Image));
+    return png_image_finish_read(&Image, nullptr, Out.Pixels.data(), 0, nullptr) != 0;
 }

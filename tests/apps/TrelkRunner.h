@@ -1,6 +1,9 @@
 // Runs the built trelk program as a subprocess and collects its exit code and output.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,3 +40,19 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& File);
+
+// The JSON values of a JSON Lines file (a trace), one per line.
+std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& File);
+
+// A PNG image decoded to 8-bit RGBA, rows top to bottom.
+struct FDecodedImage
+{
+    uint32_t Width = 0;
+    uint32_t Height = 0;
+    std::vector<uint8_t> Pixels;
+
+    // The RGBA bytes of the pixel at (X, Y).
+    const uint8_t* At(uint32_t X, uint32_t Y) const { return &Pixels[(static_cast<size_t>(Y) * Width + X) * 4]; }
+};
+
+bool DecodePng(const std::filesystem::path& File, FDecodedImage& Out);
