@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the trelk program and plays a level: the default level of the default content unless told otherwise.
+# Builds the trelk program and plays a level: the default match (the default content's default level, played by its
+# default input script) unless told otherwise.
 # Every argument is passed to "trelk play" (see ./play.sh --help).
 set -euo pipefail
 TRELK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
