@@ -17,6 +17,14 @@ if(TRELK_SANITIZE)
     target_link_options(trelk_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzzers (fuzz/) need clang's libFuzzer; every unit is built with its coverage instrumentation then.
+if(TRELK_BUILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TRELK_BUILD_FUZZ needs clang (configure with CXX=clang++)")
+    endif()
+    target_compile_options(trelk_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # trelk_module(NAME SOURCES... DEPENDS ...): one engine or game module as a static library with Public/ headers.
 function(trelk_engine_module name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})

@@ -4,6 +4,7 @@
 #include "Engine/GameViewport.h"
 #include "Engine/World.h"
 #include "GameFramework/InputScript.h"
+#include "GameFramework/InputSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "Launch.h"
 #include "PlaySummary.h"
@@ -230,11 +231,45 @@ private:
 };
 } // namespace
 
+bool CheckPlayOptions(const FPlayOptions& Options, std::string& OutError)
+{
+    if (!(Options.Fps > 0.0 && Options.Fps <= FPlayOptions::MaxFps))
+    {
+        OutError = "--fps: expected a number of frames per second greater than 0 and at most 1000";
+    }
+    else if (Options.Frames > FPlayOptions::MaxFrames)
+    {
+        OutError = "--frames: expected a whole number from 0 to 2147483647";
+    }
+    else if (!(Options.Seconds <= FPlayOptions::MaxSeconds))
+    {
+        OutError = "--seconds: expected a number of seconds from 0 to 2000000";
+    }
+    else if (Options.RandomInputSeed > FPlayOptions::MaxRandomInputSeed)
+    {
+        OutError = "--random-input: expected a whole number from 0 to 4294967295";
+    }
+    else if (Options.RandomInputSeed >= 0 && !Options.InputScript.empty())
+    {
+        OutError = "--random-input: cannot be given with --input";
+    }
+    else if (Options.HudEvery < 1)
+    {
+        OutError = "--hud-every: expected a whole number of at least 1";
+    }
+    else
+    {
+        return true;
+    }
+    return false;
+}
+
 int RunPlayCommand(const FPlayOptions& Options)
 {
-    if (!(Options.Fps > 0.0) || !std::isfinite(Options.Fps))
+    std::string OptionsError;
+    if (!CheckPlayOptions(Options, OptionsError))
     {
-        return Fail(PlayExit_BadInput, TEXT("--fps: expected a number of frames per second greater than 0"));
+        return Fail(PlayExit_BadInput, FString::FromUtf8(OptionsError));
     }
     const std::string ContentDir = Options.ContentDir.empty() ? FindDefaultContentDir() : Options.ContentDir;
     if (ContentDir.empty())
@@ -273,6 +308,14 @@ int RunPlayCommand(const FPlayOptions& Options)
         return Fail(PlayExit_BadInput, Error);
     }
     const int64 TotalFrames = CountFrames(Options, bHasScript ? Script.GetEndFrame() : -1);
+    if (Options.RandomInputSeed >= 0)
+    {
+        Script =
+            FInputScript::MakeRandom(static_cast<uint64>(Options.RandomInputSeed), TotalFrames, FInputSettings::Get());
+        InputScriptName =
+            FString::Printf(TEXT("random input (seed %lld)"), static_cast<long long>(Options.RandomInputSeed));
+    }
+    const bool bPlaysInput = bHasScript || Options.RandomInputSeed >= 0;
     const float DeltaSeconds = static_cast<float>(1.0 / Options.Fps);
     Engine.CreateEngine();
     if (!Engine.LoadLevel(FString::FromUtf8(Options.Level), Error))
@@ -302,14 +345,14 @@ int RunPlayCommand(const FPlayOptions& Options)
         return Fail(PlayExit_BadInput, Error);
     }
     FInputScriptPlayer ScriptPlayer(Script);
-    if (bHasScript)
+    if (bPlaysInput)
     {
         APlayerController* Player = World->GetFirstPlayerController();
         if (!Player)
         {
-            return Fail(PlayExit_BadInput, FString::Printf(TEXT("--input: the level %s has no player to give the "
-                                                                "input to"),
-                                                           *Engine.GetLevelName()));
+            return Fail(PlayExit_BadInput,
+                        FString::Printf(TEXT("%s: the level %s has no player to give the input to"),
+                                        bHasScript ? TEXT("--input") : TEXT("--random-input"), *Engine.GetLevelName()));
         }
         ScriptPlayer.Attach(Player);
     }

@@ -19,6 +19,9 @@ struct FPlayOptions
     // Frames per second of game time (the fixed time step is 1 / Fps).
     double Fps = 60.0;
     std::string InputScript;
+    // When not negative: the player's input comes from a random generator started with this seed
+    // (FInputScript::MakeRandom) instead of an input script.
+    int64_t RandomInputSeed = -1;
     std::string TraceFile;
     std::string HudPngDir;
     int32_t HudEvery = 1;
@@ -26,7 +29,17 @@ struct FPlayOptions
     bool bQuiet = false;
 
     static constexpr double DefaultSeconds = 10.0;
+    // The bounds of the numbers: a run is at most MaxFrames frames (over a year at 60 frames per second), which
+    // MaxSeconds at MaxFps stays within.
+    static constexpr int64_t MaxFrames = 2147483647;
+    static constexpr double MaxSeconds = 2000000.0;
+    static constexpr double MaxFps = 1000.0;
+    static constexpr int64_t MaxRandomInputSeed = 4294967295;
 };
+
+// Checks the numbers of Options (the command line checks them too; a caller that fills the options itself gets the
+// same checks here). False with OutError naming the option and what was expected.
+bool CheckPlayOptions(const FPlayOptions& Options, std::string& OutError);
 
 // Exit codes of the program.
 enum EPlayExitCode : int

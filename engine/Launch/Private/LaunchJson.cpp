@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 namespace LaunchJson
@@ -13,6 +12,10 @@ bool LoadFile(const std::filesystem::path& File, const FString& DisplayName, FJs
     if (!std::filesystem::is_regular_file(File, Error))
     {
         OutError = FString::Printf(TEXT("%s: no such file"), *DisplayName);
+        return false;
+    }
+    if (!FContentValues::CheckFileSize(File, DisplayName, OutError))
+    {
         return false;
     }
     std::ifstream Stream(File, std::ios::binary);
@@ -91,14 +94,14 @@ bool ReadString(const FJson* Value, const FString& File, const FString& Path, FS
 
 namespace
 {
-bool ToFloat(const FJson& Value, float& OutFloat)
+bool ToFloat(const FJson& Value, float Min, float Max, float& OutFloat)
 {
     if (!Value.is_number())
     {
         return false;
     }
     const double Number = Value.get<double>();
-    if (!std::isfinite(Number) || std::fabs(Number) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (!std::isfinite(Number) || Number < static_cast<double>(Min) || Number > static_cast<double>(Max))
     {
         return false;
     }
@@ -106,7 +109,7 @@ bool ToFloat(const FJson& Value, float& OutFloat)
     return true;
 }
 
-bool ReadThree(const FJson* Value, float (&Out)[3])
+bool ReadThree(const FJson* Value, float Min, float Max, float (&Out)[3])
 {
     if (!Value || !Value->is_array() || Value->size() != 3)
     {
@@ -114,44 +117,55 @@ bool ReadThree(const FJson* Value, float (&Out)[3])
     }
     for (SIZE_T I = 0; I < 3; ++I)
     {
-        if (!ToFloat((*Value)[I], Out[I]))
+        if (!ToFloat((*Value)[I], Min, Max, Out[I]))
         {
             return false;
         }
     }
     return true;
 }
+
+// "-1000000" rather than "-1e+06".
+FString NumberText(float Value)
+{
+    return FString::Printf(TEXT("%.0f"), static_cast<double>(Value));
+}
 } // namespace
 
-bool ReadFloat(const FJson* Value, const FString& File, const FString& Path, float& OutFloat, FString& OutError)
+bool ReadFloat(const FJson* Value, const FString& File, const FString& Path, float Min, float Max, float& OutFloat,
+               FString& OutError)
 {
-    if (!Value || !ToFloat(*Value, OutFloat))
+    if (!Value || !ToFloat(*Value, Min, Max, OutFloat))
     {
-        OutError = Expected(File, Path, TEXT("a finite number"), Value);
+        OutError = Expected(File, Path,
+                            FString::Printf(TEXT("a number from %s to %s"), *NumberText(Min), *NumberText(Max)), Value);
         return false;
     }
     return true;
 }
 
-bool ReadVector(const FJson* Value, const FString& File, const FString& Path, FVector& OutVector, FString& OutError)
+bool ReadVector(const FJson* Value, const FString& File, const FString& Path, float Min, float Max, const TCHAR* What,
+                FVector& OutVector, FString& OutError)
 {
     float Values[3];
-    if (!ReadThree(Value, Values))
+    if (!ReadThree(Value, Min, Max, Values))
     {
-        OutError = Expected(File, Path, TEXT("[x, y, z] (three finite numbers)"), Value);
+        OutError = Expected(File, Path,
+                            FString::Printf(TEXT("[x, y, z] (three numbers from %s to %s, %s)"), *NumberText(Min),
+                                            *NumberText(Max), What),
+                            Value);
         return false;
     }
     OutVector = FVector(Values[0], Values[1], Values[2]);
     return true;
 }
 
-bool ReadRotator(const FJson* Value, const FString& File, const FString& Path, FRotator& OutRotator,
-                 FString& OutError)
+bool ReadRotator(const FJson* Value, const FString& File, const FString& Path, FRotator& OutRotator, FString& OutError)
 {
     float Values[3];
-    if (!ReadThree(Value, Values))
+    if (!ReadThree(Value, -MaxDegrees, MaxDegrees, Values))
     {
-        OutError = Expected(File, Path, TEXT("[pitch, yaw, roll] (three finite numbers, in degrees)"), Value);
+        OutError = Expected(File, Path, TEXT("[pitch, yaw, roll] (three numbers from -360 to 360, in degrees)"), Value);
         return false;
     }
     OutRotator = FRotator(Values[0], Values[1], Values[2]);

@@ -13,6 +13,13 @@ struct FRotator;
 
 namespace LaunchJson
 {
+// The bounds of what levels place: every coordinate, half-extent and navigation size is at most MaxCoordinate
+// (ten kilometres from the origin), every scale at most MaxScale (either sign), every angle at most one turn. Within
+// them the world's sums and products of placed values stay finite.
+constexpr float MaxCoordinate = 1.0e6f;
+constexpr float MaxScale = 1000.0f;
+constexpr float MaxDegrees = 360.0f;
+
 // Reads and parses a JSON file; DisplayName names it in messages ("cannot be read", or where the JSON is broken).
 bool LoadFile(const std::filesystem::path& File, const FString& DisplayName, FJson& OutJson, FString& OutError);
 
@@ -32,10 +39,12 @@ const FJson* Find(const FJson& Object, const char* Name);
 
 // Each reader checks the kind of Value and converts it; on failure OutError says what was expected there.
 bool ReadString(const FJson* Value, const FString& File, const FString& Path, FString& OutString, FString& OutError);
-bool ReadFloat(const FJson* Value, const FString& File, const FString& Path, float& OutFloat, FString& OutError);
-// [x, y, z], three finite numbers.
-bool ReadVector(const FJson* Value, const FString& File, const FString& Path, FVector& OutVector, FString& OutError);
-// [pitch, yaw, roll] in degrees, three finite numbers.
-bool ReadRotator(const FJson* Value, const FString& File, const FString& Path, FRotator& OutRotator,
-                 FString& OutError);
+// A finite number from Min to Max.
+bool ReadFloat(const FJson* Value, const FString& File, const FString& Path, float Min, float Max, float& OutFloat,
+               FString& OutError);
+// [x, y, z], three finite numbers from Min to Max; What names them in messages ("world units").
+bool ReadVector(const FJson* Value, const FString& File, const FString& Path, float Min, float Max, const TCHAR* What,
+                FVector& OutVector, FString& OutError);
+// [pitch, yaw, roll] in degrees, three numbers from -360 to 360.
+bool ReadRotator(const FJson* Value, const FString& File, const FString& Path, FRotator& OutRotator, FString& OutError);
 } // namespace LaunchJson

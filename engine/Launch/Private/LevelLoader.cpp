@@ -206,7 +206,8 @@ private:
         OutRotation = FRotator::ZeroRotator;
         const FJson* Location = Find(Entry, "location");
         const FJson* Rotation = Find(Entry, "rotation");
-        return (!Location || ReadVector(Location, File, MemberPath(Path, "location"), OutLocation, OutError)) &&
+        return (!Location || ReadVector(Location, File, MemberPath(Path, "location"), -MaxCoordinate, MaxCoordinate,
+                                        TEXT("world units"), OutLocation, OutError)) &&
                (!Rotation || ReadRotator(Rotation, File, MemberPath(Path, "rotation"), OutRotation, OutError));
     }
 
@@ -252,7 +253,8 @@ private:
             if (!CheckMembers(Entry, File, Path, {"name", "location", "rotation", "extent"}, OutError) ||
                 !ReadPlacedName(Entry, Path, FString::Printf(TEXT("Block%d"), static_cast<int32>(I)), Name, OutError) ||
                 !ReadTransform(Entry, Path, Location, Rotation, OutError) ||
-                !ReadVector(Find(Entry, "extent"), File, ExtentPath, Extent, OutError))
+                !ReadVector(Find(Entry, "extent"), File, ExtentPath, -MaxCoordinate, MaxCoordinate, TEXT("world units"),
+                            Extent, OutError))
             {
                 return false;
             }
@@ -329,7 +331,8 @@ private:
                 !ReadActorClass(Entry, Path, Class, OutError) ||
                 !ReadPlacedName(Entry, Path, FString(), Name, OutError) ||
                 !ReadTransform(Entry, Path, Location, Rotation, OutError) ||
-                (ScaleValue && !ReadVector(ScaleValue, File, MemberPath(Path, "scale"), Scale, OutError)))
+                (ScaleValue && !ReadVector(ScaleValue, File, MemberPath(Path, "scale"), -MaxScale, MaxScale,
+                                           TEXT("a scale along each axis"), Scale, OutError)))
             {
                 return false;
             }
@@ -473,7 +476,7 @@ private:
             {
                 continue;
             }
-            if (!ReadFloat(Value, File, Path, *Member.Value, OutError))
+            if (!ReadFloat(Value, File, Path, -MaxCoordinate, MaxCoordinate, *Member.Value, OutError))
             {
                 return false;
             }

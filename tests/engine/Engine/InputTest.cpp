@@ -69,9 +69,11 @@ TEST(InputSettingsTest, BadMappingsNameTheFileThePlaceAndWhatWasExpected)
          TEXT("Input.json: axes.Turn[0].key: expected a key name (docs/content/input-format.md lists them), found "
               "\"Mouse_X\"")},
         {R"({"version": 1, "axes": {"Turn": [{"key": "MouseX", "scale": "1"}]}})",
-         TEXT("Input.json: axes.Turn[0].scale: expected a finite number, found \"1\"")},
+         TEXT("Input.json: axes.Turn[0].scale: expected a finite number from -1000000 to 1000000, found \"1\"")},
         {R"({"version": 1, "axes": {"Turn": [{"key": "MouseX", "scale": 1e39}]}})",
-         TEXT("Input.json: axes.Turn[0].scale: expected a finite number")},
+         TEXT("Input.json: axes.Turn[0].scale: expected a finite number from -1000000 to 1000000, found 1e+39")},
+        {R"({"version": 1, "axes": {"Turn": [{"key": "MouseX", "scale": -3e38}]}})",
+         TEXT("Input.json: axes.Turn[0].scale: expected a finite number from -1000000 to 1000000, found -3e+38")},
         {R"({"version": 1, "axes": {"Turn": [{"key": "W"}, {"key": "W"}]}})",
          TEXT("Input.json: axes.Turn[1]: expected a key not already mapped to this axis, found {\"key\":\"W\"}")},
         {R"({"version": 1, "actions": {"Fire": ["MouseX"]}})",

@@ -109,7 +109,26 @@ TEST_F(FLevelTest, EveryErrorNamesTheFileThePlaceAndWhatWasExpectedAndLeavesNoth
         {LevelWith(R"("gameMode": "/Script/Engine.Actor")"), TEXT("Levels/Test.json: gameMode: expected a game mode")},
         {LevelWith(R"("navigation": { "cellSize": 0 })"), TEXT("Levels/Test.json: navigation.cellSize: expected")},
         {R"({ "fileVersion": 1, "blocks": [ { "location": [0, 0, 0] } ] })",
-         TEXT("Levels/Test.json: blocks[0].extent: expected [x, y, z] (three finite numbers), found nothing")},
+         TEXT("Levels/Test.json: blocks[0].extent: expected [x, y, z] (three numbers from -1000000 to 1000000, world "
+              "units), found nothing")},
+        {R"({ "fileVersion": 1, "blocks": [ { "extent": [1e30, 1, 1] } ] })",
+         TEXT("Levels/Test.json: blocks[0].extent: expected [x, y, z] (three numbers from -1000000 to 1000000, world "
+              "units), found [1e+30,1,1]")},
+        {R"({ "fileVersion": 1, "blocks": [ { "extent": [1, 1, 1], "location": [0, 2000000, 0] } ] })",
+         TEXT("Levels/Test.json: blocks[0].location: expected [x, y, z] (three numbers from -1000000 to 1000000")},
+        {R"({ "fileVersion": 1, "blocks": [ { "extent": [1, 1, 1], "rotation": [0, 0, 361] } ] })",
+         TEXT("Levels/Test.json: blocks[0].rotation: expected [pitch, yaw, roll] (three numbers from -360 to 360")},
+        {LevelWith(R"("actors": [ { "class": "/Script/Engine.TargetPoint", "name": "P", "location": [3e38, 0, 0] } ])"),
+         TEXT("Levels/Test.json: actors[0].location: expected [x, y, z] (three numbers from -1000000 to 1000000, "
+              "world units), found [3e+38,0,0]")},
+        {LevelWith(R"("actors": [ { "class": "/Script/Engine.TargetPoint", "name": "P", "scale": [1e30, 1, 1] } ])"),
+         TEXT("Levels/Test.json: actors[0].scale: expected [x, y, z] (three numbers from -1000 to 1000, a scale "
+              "along each axis), found [1e+30,1,1]")},
+        {LevelWith(R"("actors": [ { "class": "/Script/Engine.TargetPoint", "name": "P", "rotation": [-1e9, 0, 0] } ])"),
+         TEXT("Levels/Test.json: actors[0].rotation: expected [pitch, yaw, roll] (three numbers from -360 to 360")},
+        {LevelWith(R"("navigation": { "agentRadius": 1e12 })"),
+         TEXT("Levels/Test.json: navigation.agentRadius: expected a number from -1000000 to 1000000, found "
+              "1000000000000.0")},
         {R"({ "fileVersion": 1, "blocks": [ { "extent": [0, 1, 1] } ] })",
          TEXT("Levels/Test.json: blocks[0].extent: expected half-extents")},
         {LevelWith(R"("actors": [ { "class": "/Script/Engine.Nothing", "name": "A" } ])"),

@@ -86,7 +86,7 @@ TEST_F(PlayTraceTest, TracedActorsShowTheirStateAndReflectedValues)
         { "class": "/Script/LaunchTests.LaunchTestCharacter", "name": "Guard", "location": [1.5, -2.25, 90.1],
           "rotation": [0, 45, 0],
           "properties": { "Speed": 0.1, "Count": -7, "bFlag": true, "Mode": "QueryOnly", "Tag": "Sentry",
-                          "Record": { "Weight": 3.4028234e38, "Rounds": 12 } } },
+                          "Record": { "Weight": 1.0e9, "Rounds": 12 } } },
         { "class": "/Script/Engine.TargetPoint", "name": "Point" } ] })",
                                           2);
     ASSERT_EQ(Lines.size(), 3u);
@@ -119,7 +119,7 @@ TEST_F(PlayTraceTest, TracedActorsShowTheirStateAndReflectedValues)
     EXPECT_EQ(Properties["bFlag"], true);
     EXPECT_EQ(Properties["Mode"], ECollisionEnabled::QueryOnly);
     EXPECT_EQ(Properties["Tag"], "Sentry");
-    EXPECT_EQ(ReadFloat(Properties["Record"]["Weight"]), std::numeric_limits<float>::max());
+    EXPECT_EQ(ReadFloat(Properties["Record"]["Weight"]), 1.0e9f);
     EXPECT_EQ(Properties["Record"]["Rounds"], 12);
     // A character also shows its walk speed, its camera's field of view (it has no camera) and its weapon.
     EXPECT_EQ(ReadFloat((*Guard)["MaxWalkSpeed"]), 600.0f);

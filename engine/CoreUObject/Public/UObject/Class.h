@@ -455,11 +455,11 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
                                void (*RegisterNativeFunc)())
 {
     void* Memory = GUObjectAllocator.AllocateUObject(sizeof(UClass), alignof(UClass), true);
-    ReturnClass = Memory ? ::new (Memory) UClass(EC_StaticConstructor, FName(Name), sizeof(TClass),
-                                                 TClass::StaticClassFlags, TClass::StaticClassCastFlags(),
-                                                 TClass::StaticConfigName(),
-                                                 RF_Public | RF_Standalone | RF_Transient | RF_Native | RF_RootSet,
-                                                 &InternalConstructor<TClass>, &TClass::AddReferencedObjects)
+    ReturnClass = Memory ? ::new (Memory)
+                               UClass(EC_StaticConstructor, FName(Name), sizeof(TClass), TClass::StaticClassFlags,
+                                      TClass::StaticClassCastFlags(), TClass::StaticConfigName(),
+                                      RF_Public | RF_Standalone | RF_Transient | RF_Native | RF_RootSet,
+                                      &InternalConstructor<TClass>, &TClass::AddReferencedObjects)
                          : nullptr;
     check(ReturnClass);
     UClass* WithinClass = TClass::WithinClass::StaticClass();
@@ -480,7 +480,7 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
         static UClass* PrivateStaticClass = nullptr;                                                                   \
         if (!PrivateStaticClass)                                                                                       \
         {                                                                                                              \
-            GetPrivateStaticClassBody<TClass>(Package, TEXT(#TClass) + 1, PrivateStaticClass, RegisterNatives);        \
+            GetPrivateStaticClassBody<TClass>(Package, &TEXT(#TClass)[1], PrivateStaticClass, RegisterNatives);        \
         }                                                                                                              \
         return PrivateStaticClass;                                                                                     \
     }

@@ -1,5 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Content/ContentLoader.h"
+
 #include "Engine/EngineReflection.h"
 #include "Engine/World.h"
 #include "EngineLog.h"
@@ -364,6 +366,31 @@ FCollisionScene* UPrimitiveComponent::GetCollisionScene() const
     return World ? &World->GetCollisionScene() : nullptr;
 }
 
+namespace
+{
+// Whether the collision scene can hold a body of Shape at Transform: a finite place and a size within the scene's
+// limit. Only bad content (a huge radius, extent or scale, or a place far outside the world) makes one that it
+// cannot: such a component gets no body, and the content is reported as bad.
+bool FitsCollisionScene(const UPrimitiveComponent& Component, const FCollisionShape& Shape, const FTransform& Transform)
+{
+    const float Reach = FMath::Max(FMath::Max(Shape.Radius, Shape.HalfHeight), Shape.HalfExtent.Size());
+    if (Reach <= FCollisionScene::MaxBodyReach && !Transform.GetLocation().ContainsNaN() &&
+        !Transform.GetRotation().ContainsNaN())
+    {
+        return true;
+    }
+    const AActor* Owner = Component.GetOwner();
+    FContentLoader::ReportError(FString::Printf(
+        TEXT("%s (%s), component %s: a collision body reaching %g units at (%g, %g, %g) does not fit the world (at "
+             "most %g units, at a finite place): the content that sizes or places it is bad, and it has no "
+             "collision"),
+        Owner ? *Owner->GetName() : TEXT("no actor"), Owner ? *Owner->GetClass()->GetName() : TEXT("-"),
+        *Component.GetName(), Reach, Transform.GetLocation().X, Transform.GetLocation().Y, Transform.GetLocation().Z,
+        FCollisionScene::MaxBodyReach));
+    return false;
+}
+} // namespace
+
 FTransform UPrimitiveComponent::GetBodyTransform(const FVector& LocalCenter) const
 {
     const FQuat Rotation = ComponentToWorld.GetRotation();
@@ -380,6 +407,10 @@ void UPrimitiveComponent::CreatePhysicsState()
     }
     const AActor* Owner = GetOwner();
     Desc.Transform = GetBodyTransform(BodyLocalCenter);
+    if (!FitsCollisionScene(*this, Desc.Shape, Desc.Transform))
+    {
+        return;
+    }
     Desc.ObjectType = GetCollisionObjectType();
     Desc.Responses = CollisionResponses;
     Desc.CollisionEnabled = GetCollisionEnabled();
@@ -416,8 +447,14 @@ void UPrimitiveComponent::UpdateBodySetup()
         DestroyPhysicsState();
         return;
     }
+    const FTransform Transform = GetBodyTransform(BodyLocalCenter);
+    if (!FitsCollisionScene(*this, Shape, Transform))
+    {
+        DestroyPhysicsState();
+        return;
+    }
     Scene->SetShape(BodyId, Shape);
-    Scene->SetTransform(BodyId, GetBodyTransform(BodyLocalCenter));
+    Scene->SetTransform(BodyId, Transform);
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -443,6 +480,11 @@ void UPrimitiveComponent::OnUpdateTransform(bool bSkipPhysicsMove)
     FVector LocalCenter;
     if (GetBodyShape(Shape, LocalCenter))
     {
+        if (!FitsCollisionScene(*this, Shape, GetBodyTransform(LocalCenter)))
+        {
+            DestroyPhysicsState();
+            return;
+        }
         // The shape carries the world scale, which a move of a parent may change.
         const FBodyDesc& Body = Scene->GetBody(BodyId);
         if (Body.Shape.Radius != Shape.Radius || Body.Shape.HalfHeight != Shape.HalfHeight ||

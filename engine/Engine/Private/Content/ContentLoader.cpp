@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,15 @@ struct FLoaderState
     TMap<FString, UObject*> Assets;
     // The errors of descriptors that failed to load, by file: a failed asset is never retried (or half-used).
     TMap<FString, FString> Failures;
+    // Every descriptor in Assets or Failures, in the order they were loaded or refused.
+    struct FLoad
+    {
+        FString Key;
+        FString PackagePath;
+    };
+    TArray<FLoad> LoadOrder;
+    // The descriptor files being loaded now (a load may load the assets it names first).
+    TArray<FString> InProgress;
     TArray<FString> Errors;
 };
 
@@ -553,10 +563,25 @@ UObject* LoadPackageAsset(const FString& PackagePath, FString& OutError, bool& b
         bFailedBefore = true;
         return nullptr;
     }
+    if (GetState().InProgress.Contains(Key))
+    {
+        // The one that asked fails with this reason and reports it.
+        OutError = FString::Printf(TEXT("%s names itself, directly or through the assets it names, before it is "
+                                        "made (a loop of parent classes or references)"),
+                                   *DisplayName(PackagePath));
+        bFailedBefore = true;
+        return nullptr;
+    }
+    GetState().InProgress.Add(Key);
     UObject* Asset = LoadPackageFile(PackagePath, File, Key, OutError, bMissing);
+    GetState().InProgress.Pop();
     if (!Asset && !bMissing)
     {
         GetState().Failures.Add(Key, OutError);
+    }
+    if (Asset || !bMissing)
+    {
+        GetState().LoadOrder.Add(FLoaderState::FLoad{Key, PackagePath});
     }
     return Asset;
 }
@@ -592,6 +617,10 @@ UObject* LoadPackageFile(const FString& PackagePath, const fs::path& File, const
     }
     std::string Text;
     FJson Json;
+    if (!FContentValues::CheckFileSize(File, Descriptor.Display, OutError))
+    {
+        return nullptr;
+    }
     if (!ReadTextFile(File, Text))
     {
         OutError = FString::Printf(TEXT("%s: cannot be read"), *Descriptor.Display);
@@ -860,6 +889,49 @@ UClass* FContentLoader::LoadClass(UClass* MetaClass, const FString& Path, FStrin
         return nullptr;
     }
     return Class;
+}
+
+int32 FContentLoader::GetNumLoads()
+{
+    return GetState().LoadOrder.Num();
+}
+
+void FContentLoader::UnloadSince(int32 Mark)
+{
+    FLoaderState& State = GetState();
+    const int32 First = FMath::Clamp(Mark, 0, State.LoadOrder.Num());
+    if (First == State.LoadOrder.Num())
+    {
+        return;
+    }
+    // Everything a load made lives in the asset's package (the asset, a blueprint's generated class and its default
+    // object, and what a refused descriptor made before it was refused): the packages go whole.
+    std::unordered_set<const UObject*> Packages;
+    for (int32 I = First; I < State.LoadOrder.Num(); ++I)
+    {
+        const FLoaderState::FLoad& Load = State.LoadOrder[I];
+        State.Assets.Remove(Load.Key);
+        State.Failures.Remove(Load.Key);
+        if (UObject* Package =
+                StaticFindObjectFast(UPackage::StaticClass(), nullptr, FName(Load.PackagePath, FNAME_Find)))
+        {
+            Packages.insert(Package);
+        }
+    }
+    State.LoadOrder.SetNum(First);
+    ForEachObject(
+        [&Packages](UObject* Object)
+        {
+            if (Packages.count(Object->GetOutermost()))
+            {
+                Object->RemoveFromRoot();
+            }
+        });
+    for (const UObject* Package : Packages)
+    {
+        const_cast<UObject*>(Package)->MarkPendingKill();
+    }
+    CollectGarbage();
 }
 
 const TArray<FString>& FContentLoader::GetErrors()

@@ -180,9 +180,9 @@ public:
             return Fail(Path, TEXT("expected a number"), Value);
         }
         const double Number = Value.get<double>();
-        if (!std::isfinite(Number) || std::fabs(Number) > static_cast<double>(std::numeric_limits<float>::max()))
+        if (!std::isfinite(Number) || std::fabs(Number) > static_cast<double>(FContentValues::MaxNumber))
         {
-            return Fail(Path, TEXT("expected a finite number within the range of a float"), Value);
+            return Fail(Path, TEXT("expected a finite number from -1e9 to 1e9"), Value);
         }
         Out = static_cast<float>(Number);
         return true;
@@ -194,12 +194,12 @@ public:
         {
             return Fail(Path, TEXT("expected a whole number"), Value);
         }
-        const bool bInRange = Value.is_number_unsigned()
-                                  ? Value.get<uint64>() <= static_cast<uint64>(MAX_int32)
-                                  : Value.get<int64>() >= MIN_int32 && Value.get<int64>() <= MAX_int32;
+        constexpr int64 Max = FContentValues::MaxNumber;
+        const bool bInRange = Value.is_number_unsigned() ? Value.get<uint64>() <= static_cast<uint64>(Max)
+                                                         : Value.get<int64>() >= -Max && Value.get<int64>() <= Max;
         if (!bInRange)
         {
-            return Fail(Path, TEXT("expected a whole number from -2147483648 to 2147483647"), Value);
+            return Fail(Path, TEXT("expected a whole number from -1000000000 to 1000000000"), Value);
         }
         Out = static_cast<int32>(Value.get<int64>());
         return true;
@@ -478,8 +478,72 @@ bool FContentValues::Apply(UObject* Object, const FJson& Values, const FContentC
     return true;
 }
 
+FString FContentValues::CheckJsonLimits(const std::string& Text)
+{
+    if (Text.size() > MaxJsonBytes)
+    {
+        return FString::Printf(TEXT("%llu bytes of JSON, more than the %llu allowed"),
+                               static_cast<unsigned long long>(Text.size()),
+                               static_cast<unsigned long long>(MaxJsonBytes));
+    }
+    int32 Depth = 0;
+    bool bInString = false;
+    for (SIZE_T I = 0; I < Text.size(); ++I)
+    {
+        const char C = Text[I];
+        if (bInString)
+        {
+            if (C == '\\')
+            {
+                ++I;
+            }
+            else if (C == '"')
+            {
+                bInString = false;
+            }
+        }
+        else if (C == '"')
+        {
+            bInString = true;
+        }
+        else if (C == '[' || C == '{')
+        {
+            if (++Depth > MaxJsonDepth)
+            {
+                return FString::Printf(TEXT("arrays and objects nested deeper than %d levels (at byte %llu)"),
+                                       MaxJsonDepth, static_cast<unsigned long long>(I));
+            }
+        }
+        else if (C == ']' || C == '}')
+        {
+            --Depth;
+        }
+    }
+    return FString();
+}
+
+bool FContentValues::CheckFileSize(const std::filesystem::path& Path, const FString& File, FString& OutError)
+{
+    std::error_code Error;
+    const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+    if (!Error && Size > MaxJsonBytes)
+    {
+        OutError =
+            FString::Printf(TEXT("%s: the file is %llu bytes, more than the %llu allowed"), *File,
+                            static_cast<unsigned long long>(Size), static_cast<unsigned long long>(MaxJsonBytes));
+        return false;
+    }
+    return true;
+}
+
 bool FContentValues::ParseJson(const std::string& Text, const FString& File, FJson& OutJson, FString& OutError)
 {
+    const FString Limits = CheckJsonLimits(Text);
+    if (!Limits.IsEmpty())
+    {
+        OutError = FString::Printf(TEXT("%s: not valid content JSON: %s"), *File, *Limits);
+        return false;
+    }
     try
     {
         OutJson = FJson::parse(Text);

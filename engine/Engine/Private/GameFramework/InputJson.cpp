@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,10 @@ namespace InputJson
 {
 bool ReadFile(const FString& File, FJson& OutJson, FString& OutError)
 {
+    if (!FContentValues::CheckFileSize(std::filesystem::path(File.ToUtf8()), File, OutError))
+    {
+        return false;
+    }
     std::ifstream Stream(File.ToUtf8(), std::ios::binary);
     if (!Stream)
     {

@@ -2,6 +2,10 @@
 
 #include "GameFramework/InputJson.h"
 #include "GameFramework/InputKeys.h"
+#include "GameFramework/InputSettings.h"
+#include "Math/RandomStream.h"
+
+#include <algorithm>
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
 
@@ -73,9 +77,9 @@ bool ReadEvent(const FJson& Json, const FString& File, const FString& Place, FIn
     {
         return Fail(TEXT("value"), TEXT("the axis value"), nullptr);
     }
-    if (!InputJson::ReadFloat(Json["value"], OutEvent.Value))
+    if (!InputJson::ReadFloat(Json["value"], OutEvent.Value) || FMath::Abs(OutEvent.Value) > FInputScript::MaxAxisValue)
     {
-        return Fail(TEXT("value"), TEXT("a finite number"), &Json["value"]);
+        return Fail(TEXT("value"), TEXT("a finite number from -1000000 to 1000000"), &Json["value"]);
     }
     OutEvent.NumFrames = 1;
     if (Json.contains("frames") &&
@@ -175,6 +179,66 @@ bool FInputScript::LoadFromText(const std::string& Text, const FString& File, FS
 {
     FJson Json;
     return FContentValues::ParseJson(Text, File, Json, OutError) && ReplaceFrom(Events, EndFrame, Json, File, OutError);
+}
+
+FInputScript FInputScript::MakeRandom(uint64 Seed, int64 NumFrames, const FInputSettings& Mappings)
+{
+    // The keys in a fixed order: those of the mappings as they are listed, then the mouse axes.
+    TArray<int32> Keys;
+    auto AddKey = [&Keys](FName Key)
+    {
+        const int32 Index = FInputKeys::Find(Key);
+        if (Index != FInputKeys::InvalidIndex && !Keys.Contains(Index))
+        {
+            Keys.Add(Index);
+        }
+    };
+    for (const FInputAxisKeyMapping& Mapping : Mappings.AxisMappings)
+    {
+        AddKey(Mapping.Key);
+    }
+    for (const FInputActionKeyMapping& Mapping : Mappings.ActionMappings)
+    {
+        AddKey(Mapping.Key);
+    }
+    AddKey(FName(TEXT("MouseX")));
+    AddKey(FName(TEXT("MouseY")));
+
+    // Each key's own timeline from its own stream, so adding a key to the mappings leaves the others' as they were.
+    FInputScript Script;
+    const int64 End = FMath::Clamp<int64>(NumFrames, 0, MaxFrame);
+    for (int32 KeyNumber = 0; KeyNumber < Keys.Num(); ++KeyNumber)
+    {
+        const int32 Key = Keys[KeyNumber];
+        FRandomStream Stream(Seed * 0x100000001b3ull + static_cast<uint64>(KeyNumber) + 1);
+        int64 Frame = Stream.RandRange(0, 120);
+        bool bHeld = false;
+        while (Frame < End)
+        {
+            FInputScriptEvent Event;
+            Event.Frame = Frame;
+            Event.KeyIndex = Key;
+            if (FInputKeys::IsAnalog(Key))
+            {
+                Event.Kind = FInputScriptEvent::EKind::Axis;
+                Event.Value = Stream.FRandRange(-10.0f, 10.0f);
+                Event.NumFrames = FMath::Min<int64>(Stream.RandRange(1, 30), End - Frame);
+                Frame += Event.NumFrames + Stream.RandRange(0, 60);
+            }
+            else
+            {
+                Event.Kind = bHeld ? FInputScriptEvent::EKind::Release : FInputScriptEvent::EKind::Press;
+                Frame += bHeld ? Stream.RandRange(1, 240) : Stream.RandRange(1, 120);
+                bHeld = !bHeld;
+            }
+            Script.Events.Add(Event);
+        }
+    }
+    // In frame order; events of one frame in the order of their keys.
+    std::stable_sort(Script.Events.begin(), Script.Events.end(),
+                     [](const FInputScriptEvent& A, const FInputScriptEvent& B) { return A.Frame < B.Frame; });
+    Script.EndFrame = FMath::Max(End, FindEndFrame(Script.Events));
+    return Script;
 }
 
 // ----------------------------------------------------------------------------------------------------------------

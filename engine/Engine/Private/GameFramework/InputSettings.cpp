@@ -105,9 +105,11 @@ bool ReadAxes(const FJson& Axes, const FString& File, TArray<FInputAxisKeyMappin
         {
             return false;
         }
-        if (Entry.contains("scale") && !InputJson::ReadFloat(Entry["scale"], Mapping.Scale))
+        if (Entry.contains("scale") && (!InputJson::ReadFloat(Entry["scale"], Mapping.Scale) ||
+                                        FMath::Abs(Mapping.Scale) > FInputSettings::MaxScale))
         {
-            Error = InputJson::Expected(File, Place + TEXT(".scale"), TEXT("a finite number"), &Entry["scale"]);
+            Error = InputJson::Expected(File, Place + TEXT(".scale"), TEXT("a finite number from -1000000 to 1000000"),
+                                        &Entry["scale"]);
             return false;
         }
         return true;

@@ -1,5 +1,6 @@
 #include "Rendering/BitmapFont.h"
 
+#include "Content/ContentValues.h"
 #include "Rendering/PngCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,6 @@
 
 namespace
 {
-using FJson = nlohmann::json;
 
 constexpr int32 MetricsVersion = 1;
 constexpr int32 MaxCode = 0x10FFFF;
@@ -220,6 +220,13 @@ bool FBitmapFont::LoadFromFile(const FString& MetricsPath, FString& OutError)
         return false;
     }
 
+    // Too large or too deeply nested to parse safely.
+    if (const FString Limits = FContentValues::CheckJsonLimits(Text); !Limits.IsEmpty())
+    {
+        Reader.Fail("", "not valid JSON (" + Limits.ToUtf8() + ")");
+        OutError = Reader.GetError();
+        return false;
+    }
     FJson Root;
     try
     {

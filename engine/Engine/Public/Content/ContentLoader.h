@@ -47,6 +47,13 @@ public:
     // of the blueprint). Null unless it is MetaClass or derives from it.
     static UClass* LoadClass(UClass* MetaClass, const FString& Path, FString* OutError = nullptr);
 
+    // Throw-away content, for tools that load one piece of content after another (a fuzzer): GetNumLoads counts
+    // the descriptors loaded or refused so far, and UnloadSince forgets every one after the first Mark of them and
+    // frees the assets they made (with their packages), so the next piece starts from the same state. Nothing may
+    // still use those assets: no world may hold objects of their classes.
+    static int32 GetNumLoads();
+    static void UnloadSince(int32 Mark);
+
     // The errors of bad content met so far, each naming its file.
     static const TArray<FString>& GetErrors();
     static void ClearErrors();

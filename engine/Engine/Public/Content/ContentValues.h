@@ -6,8 +6,8 @@
 //
 // Each name is a reflected property of the object's class (or of its super classes); each value is checked
 // against the property's kind:
-//   float          a finite JSON number within the float range
-//   int32          a JSON integer within the int32 range
+//   float          a finite JSON number from -1e9 to 1e9
+//   int32          a JSON integer from -1000000000 to 1000000000
 //   bool           true or false
 //   byte           an enumerator name ("ECC_Pawn", or "EWeaponProjectile::EBullet" / "EBullet") or a number in range
 //   name           a string
@@ -21,6 +21,10 @@
 // Component references (instanced properties) are not set this way: components take their values by component
 // name (see the blueprint format in docs/content/asset-format.md).
 //
+// Numbers stay far from the ends of their types (MaxNumber), so that a sum of two content integers stays an
+// int32 and sums and products of a few content floats stay finite: no value that content gives can overflow on its
+// way into the world.
+//
 // Values are compiled once (names looked up, references resolved, numbers converted) into an FContentValueList;
 // applying the list copies the prepared values. Any error (unknown name, wrong kind, non-finite number, integer
 // out of range, reference that does not resolve) fails the whole compilation with a message naming the file, the
@@ -29,6 +33,7 @@
 
 #include "CoreUObject.h"
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -78,6 +83,19 @@ private:
 
 struct ENGINE_API FContentValues
 {
+    // The largest magnitude of a number that content gives a float or int32 property.
+    static constexpr int32 MaxNumber = 1000000000;
+
+    // Limits on the JSON that content is read from: text larger than MaxJsonBytes, or nested deeper than
+    // MaxJsonDepth, is refused before it is parsed, so that no file can exhaust the memory or the stack.
+    static constexpr SIZE_T MaxJsonBytes = SIZE_T(64) * 1024 * 1024;
+    static constexpr int32 MaxJsonDepth = 64;
+    // Empty when Text is within the limits; otherwise what is wrong with it ("nested deeper than ...").
+    static FString CheckJsonLimits(const std::string& Text);
+    // False, with "<File>: ...", when the file at Path is larger than MaxJsonBytes (a file that is missing or
+    // cannot be read passes: reading it says so).
+    static bool CheckFileSize(const std::filesystem::path& Path, const FString& File, FString& OutError);
+
     // Compiles Values against Object's class and applies them; nothing is written unless every value is valid.
     static bool Apply(UObject* Object, const FJson& Values, const FContentContext& Context, FString& OutError,
                       const FString& PathPrefix = FString());

@@ -67,7 +67,7 @@ ENGINE_API UPackage* Z_Construct_UPackage_Engine();
         static UClass* PrivateStaticClass = nullptr;                                                                   \
         if (!PrivateStaticClass)                                                                                       \
         {                                                                                                              \
-            GetPrivateStaticClassBody<TClass>(Package, TEXT(#TClass) + 1, PrivateStaticClass,                          \
+            GetPrivateStaticClassBody<TClass>(Package, &TEXT(#TClass)[1], PrivateStaticClass,                          \
                                               []                                                                       \
                                               {                                                                        \
                                                   EngineReflection::RegisterClassConstruction(                         \

@@ -12,6 +12,7 @@
 
 class APlayerController;
 class FPlayerInput;
+class FInputSettings;
 
 struct FInputScriptEvent
 {
@@ -36,12 +37,21 @@ class ENGINE_API FInputScript
 public:
     // The largest frame number (and span) a script may give: over a year of frames at 60 per second.
     static constexpr int64 MaxFrame = 2147483647;
+    // The largest axis value a script may give (either sign): far beyond any mouse or stick, and small enough that
+    // sums of values times mapping scales stay finite.
+    static constexpr float MaxAxisValue = 1.0e6f;
 
     // Replaces the events by those of the file. On failure the script is left as it was and OutError names the
     // file, the event (its index), the field and what was expected.
     bool LoadFromFile(const FString& File, FString& OutError);
     // The same for JSON text; File names it in messages.
     bool LoadFromText(const std::string& Text, const FString& File, FString& OutError);
+
+    // A script of random input over NumFrames frames, made from Seed: every button key of Mappings is pressed and
+    // released at random (held for up to two seconds of frames at 60 per second, up for up to four), and every
+    // analog key of Mappings, with MouseX and MouseY, moves by random values (within +-10) over random spans. The
+    // same seed, mappings and length always give the same script.
+    static FInputScript MakeRandom(uint64 Seed, int64 NumFrames, const FInputSettings& Mappings);
 
     // In frame order (events of one frame in file order).
     const TArray<FInputScriptEvent>& GetEvents() const { return Events; }

@@ -27,6 +27,10 @@ struct FInputActionKeyMapping
 class ENGINE_API FInputSettings
 {
 public:
+    // The largest scale of an axis key (either sign): far beyond any mapping, and small enough that sums of
+    // scaled axis values stay finite.
+    static constexpr float MaxScale = 1.0e6f;
+
     // The settings new player controllers take their mappings from; empty until the program loads them.
     static FInputSettings& Get();
     // <content folder>/Config/DefaultInput.json.

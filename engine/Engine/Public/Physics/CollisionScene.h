@@ -99,6 +99,10 @@ struct FSceneHit
 class FCollisionScene
 {
 public:
+    // The largest body the scene holds: the distance from its centre to its farthest point, world units (ten
+    // kilometres, beyond any level). Callers keep larger bodies, and bodies whose transform is not finite, out.
+    static constexpr float MaxBodyReach = 1.0e6f;
+
     FCollisionScene();
     ~FCollisionScene();
     FCollisionScene(const FCollisionScene&) = delete;
