@@ -9,13 +9,12 @@ source "$TRELK_ROOT/scripts/setup.sh"
 build_dir="$TRELK_ROOT/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
-    build_dir="$TRELK_ROOT/build-asan"
-    options=(-DCMAKE_BUILD_TYPE=Debug -DTRELK_SANITIZE=ON -DTRELK_BUILD_BENCH=OFF)
+    build_dir="$TRELK_SANITIZE_DIR"
+    options=("${TRELK_SANITIZE_OPTIONS[@]}")
     shift
 fi
 
 trelk_ensure_packages
 trelk_build "$build_dir" "${options[@]}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+trelk_sanitizer_env
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"

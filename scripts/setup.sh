@@ -24,6 +24,17 @@ trelk_ensure_packages() {
     fi
 }
 
+# The sanitizer build (./test.sh --sanitize, the soak and the fuzz targets' replay): Debug with AddressSanitizer
+# and UndefinedBehaviorSanitizer, in build-asan/.
+TRELK_SANITIZE_DIR="$TRELK_ROOT/build-asan"
+TRELK_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DTRELK_SANITIZE=ON -DTRELK_BUILD_BENCH=OFF)
+
+# How the sanitizers report: leaks are errors, undefined behaviour stops the program.
+trelk_sanitizer_env() {
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+}
+
 # trelk_build BUILD_DIR [cmake options...] [-- targets...]
 trelk_build() {
     local dir="$1"

@@ -62,19 +62,40 @@ void AddPlayCommand(CLI::App& App, FPlayOptions& Options)
         ->needs(HudPng);
     Play->add_flag("--quiet", Options.bQuiet, "Show only warnings and errors of the engine's log");
 }
+
+CLI::App* AddSoakCommand(CLI::App& App, FPlayOptions& Options)
+{
+    CLI::App* Soak = App.add_subcommand("soak", "Play a level for a long time with random input and check that the "
+                                                "trace stays finite and memory stays flat; prints the trace's hash");
+    Soak->add_option("LEVEL", Options.Level, "The level (default: the project's default level)");
+    Soak->add_option("--content", Options.ContentDir, "The content folder (default: the repository's content/ folder)");
+    Soak->add_option("--seed", Options.RandomInputSeed, "The random input's seed (default 1)")
+        ->check(InRange(0.0, double(FPlayOptions::MaxRandomInputSeed), "a whole number from 0 to 4294967295"));
+    Soak->add_option("--frames", Options.Frames, "Frames to play (default 216000, an hour at 60 frames per second)")
+        ->check(InRange(1.0, double(FPlayOptions::MaxFrames), "a whole number from 1 to 2147483647"));
+    Soak->add_flag("--quiet", Options.bQuiet, "Show only warnings and errors of the engine's log");
+    return Soak;
+}
 } // namespace
 
 FCommandLine ParseCommandLine(const std::vector<std::string>& Args)
 {
     FCommandLine Result;
-    if (!Args.empty() && !Args[0].empty() && Args[0][0] != '-' && Args[0] != "play" && Args[0] != "schema")
+    if (!Args.empty() && !Args[0].empty() && Args[0][0] != '-' && Args[0] != "play" && Args[0] != "soak" &&
+        Args[0] != "schema")
     {
-        Result.Message = "unknown command '" + Args[0] + "' (expected play or schema)";
+        Result.Message = "unknown command '" + Args[0] + "' (expected play, soak or schema)";
         return Result;
     }
     CLI::App App("Trelk: a small first-person shooter, played from the command line", "trelk");
     App.require_subcommand(1);
     AddPlayCommand(App, Result.PlayOptions);
+    // The soak's options, apart until it is known which command was given.
+    FPlayOptions SoakOptions;
+    SoakOptions.RandomInputSeed = 1;
+    SoakOptions.Frames = FPlayOptions::DefaultSoakFrames;
+    SoakOptions.bSoak = true;
+    CLI::App* Soak = AddSoakCommand(App, SoakOptions);
     CLI::App* Schema = App.add_subcommand("schema", "Print the reflected schema of the game's types");
     // CLI11 takes the arguments last first.
     std::vector<std::string> Reversed(Args.rbegin(), Args.rend());
@@ -100,5 +121,9 @@ FCommandLine ParseCommandLine(const std::vector<std::string>& Args)
         return Result;
     }
     Result.Command = Schema->parsed() ? FCommandLine::ECommand::Schema : FCommandLine::ECommand::Play;
+    if (Soak->parsed())
+    {
+        Result.PlayOptions = SoakOptions;
+    }
     return Result;
 }

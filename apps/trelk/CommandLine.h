@@ -2,6 +2,7 @@
 //
 //   trelk play [LEVEL] [--content DIR] [--frames N | --seconds S] [--fps F] [--input SCRIPT | --random-input SEED]
 //              [--trace FILE] [--hud-png DIR [--hud-every K]] [--quiet]
+//   trelk soak [LEVEL] [--content DIR] [--seed SEED] [--frames N] [--quiet]
 //   trelk schema
 //
 // Parsing never exits the program and never prints: it says which command to run, or the text to show (the help)
@@ -21,6 +22,7 @@ struct FCommandLine
         Error,
         // Message is the help text to print.
         Help,
+        // Play, or soak: PlayOptions.bSoak.
         Play,
         Schema,
     };

@@ -9,6 +9,7 @@
 #include "Launch.h"
 #include "PlaySummary.h"
 #include "Rendering/PngCodec.h"
+#include "SoakCheck.h"
 
 #include <cmath>
 #include <cstdio>
@@ -210,7 +211,8 @@ public:
         return true;
     }
 
-    bool IsTracing() const { return !Options.TraceFile.empty(); }
+    // A soak traces too, into its checks.
+    bool IsTracing() const { return !Options.TraceFile.empty() || Options.bSoak; }
     FPlayTrace& GetTrace() { return Trace; }
 
     // Whether Frame's display image is written: every HudEvery-th frame.
@@ -252,6 +254,10 @@ bool CheckPlayOptions(const FPlayOptions& Options, std::string& OutError)
     else if (Options.RandomInputSeed >= 0 && !Options.InputScript.empty())
     {
         OutError = "--random-input: cannot be given with --input";
+    }
+    else if (Options.bSoak && (Options.RandomInputSeed < 0 || !Options.TraceFile.empty()))
+    {
+        OutError = "a soak plays random input (a seed) and writes no trace file";
     }
     else if (Options.HudEvery < 1)
     {
@@ -326,9 +332,14 @@ int RunPlayCommand(const FPlayOptions& Options)
     Monitor.Attach(World);
     FPlaySummary Summary(Monitor);
     Summary.SetInputScript(InputScriptName);
+    FSoakCheck Soak(TotalFrames);
     if (Outputs.IsTracing())
     {
         FPlayTrace& Trace = Outputs.GetTrace();
+        if (Options.bSoak)
+        {
+            Trace.SetLineSink([&Soak](const std::string& Line) { Soak.AddTraceLine(Line); });
+        }
         Trace.SetTracedPackages(Engine.GetProjectScriptPackages());
         Trace.WriteHeader(FPlayTrace::FHeader{TEXT("trelk"), Engine.GetLevelName(), Options.Fps,
                                               FString::FromUtf8(ContentDir), TotalFrames});
@@ -367,6 +378,10 @@ int RunPlayCommand(const FPlayOptions& Options)
         {
             return Fail(PlayExit_Failure, Error);
         }
+        if (Options.bSoak)
+        {
+            Soak.EndFrame(*World, Frame);
+        }
         Console.UpdateProgress(Frame, TotalFrames);
     }
     Console.ClearProgress();
@@ -379,12 +394,21 @@ int RunPlayCommand(const FPlayOptions& Options)
     }
 
     Summary.Print(stdout, *World, Engine.GetLevelName(), TotalFrames, static_cast<double>(TotalFrames) / Options.Fps);
+    if (Options.bSoak)
+    {
+        Soak.SetNumNonFinite(Outputs.GetTrace().GetNumNonFinite());
+        Soak.Print(stdout);
+    }
     std::fflush(stdout);
     if (FContentLoader::GetErrors().Num() > ContentErrorsAtStart)
     {
         // Content loaded during play was bad: the run does not count as a good one.
         return Fail(PlayExit_BadInput, FString::Printf(TEXT("bad content was found during play: %s"),
                                                        *FContentLoader::GetErrors()[ContentErrorsAtStart]));
+    }
+    if (Options.bSoak && !Soak.Passed(Error))
+    {
+        return Fail(PlayExit_Failure, FString(TEXT("soak: ")) + Error);
     }
     return PlayExit_Success;
 }

@@ -27,8 +27,13 @@ struct FPlayOptions
     int32_t HudEvery = 1;
     // Only warnings and errors of the engine's log reach standard error.
     bool bQuiet = false;
+    // A soak run (FSoakCheck): the trace is checked as the run goes instead of written, the checks' figures follow
+    // the summary, and a failed check fails the run.
+    bool bSoak = false;
 
     static constexpr double DefaultSeconds = 10.0;
+    // A soak's length: one hour of game time at 60 frames per second.
+    static constexpr int64_t DefaultSoakFrames = 216000;
     // The bounds of the numbers: a run is at most MaxFrames frames (over a year at 60 frames per second), which
     // MaxSeconds at MaxFps stays within.
     static constexpr int64_t MaxFrames = 2147483647;
@@ -45,7 +50,7 @@ bool CheckPlayOptions(const FPlayOptions& Options, std::string& OutError);
 enum EPlayExitCode : int
 {
     PlayExit_Success = 0,
-    // Something failed while playing (a file could not be written).
+    // Something failed while playing (a file could not be written, a check of a soak failed).
     PlayExit_Failure = 1,
     // Bad arguments or bad content.
     PlayExit_BadInput = 2,

@@ -69,7 +69,7 @@ TEST(PlayCommandTest, BadArgumentsAreClearErrorsWithExitCode2)
         const char* Message;
     } Cases[] = {
         {{}, "A subcommand is required"},
-        {{"fly"}, "unknown command 'fly' (expected play or schema)"},
+        {{"fly"}, "unknown command 'fly' (expected play, soak or schema)"},
         {{"play", "--frames", "-1"}, "--frames: expected a whole number from 0 to 2147483647, found -1"},
         {{"play", "--frames", "2147483648"},
          "--frames: expected a whole number from 0 to 2147483647, found 2147483648"},
@@ -85,6 +85,9 @@ TEST(PlayCommandTest, BadArgumentsAreClearErrorsWithExitCode2)
         {{"play", "--hud-png", "x", "--hud-every", "0"}, "--hud-every: expected a whole number of at least 1"},
         {{"play", "--volume", "11"}, "--volume"},
         {{"play", "--content"}, "--content"},
+        {{"soak", "--frames", "0"}, "--frames: expected a whole number from 1 to 2147483647, found 0"},
+        {{"soak", "--seed", "4294967296"}, "--seed: expected a whole number from 0 to 4294967295, found 4294967296"},
+        {{"soak", "--trace", "t.jsonl"}, "--trace"},
     };
     for (const auto& Case : Cases)
     {
@@ -104,6 +107,8 @@ TEST(PlayCommandTest, BadLevelsAndContentAreErrorsThatNameTheFileAndThePlace)
         { "class": "/Script/Engine.Nothing", "name": "Ghost" } ] })");
     const std::string BadReference = Dir.Write("BadReference.json", R"({ "fileVersion": 1, "actors": [
         { "class": "/Script/Engine.Character", "name": "Walker", "properties": { "Controller": "Nobody" } } ] })");
+    const std::string TooFar = Dir.Write("TooFar.json", R"({ "fileVersion": 1, "actors": [
+        { "class": "/Script/Engine.PlayerStart", "name": "Start", "location": [0, 1e999, 0] } ] })");
     Dir.Write("Content/Other.uproject.json", R"({ "fileVersion": 1, "name": "Other", "modules": [] })");
     Dir.Write("Missing/Trelk.uproject.json", R"({ "fileVersion": 1, "name": "Trelk", "modules": ["Absent"] })");
     const struct
@@ -115,6 +120,8 @@ TEST(PlayCommandTest, BadLevelsAndContentAreErrorsThatNameTheFileAndThePlace)
         {{"play", BadReference, "--content", TestContent},
          BadReference + ": actors[0].properties.Controller: expected a Controller: there is no placed actor named "
                         "Nobody"},
+        {{"play", TooFar, "--content", TestContent},
+         TooFar + ": not valid content JSON: the number 1e999 at line 2, column 83 is too large to be read"},
         {{"play", "/Game/Levels/Nowhere", "--content", TestContent},
          TestContent + "/Levels/Nowhere.json: no such file"},
         {{"play", "--content", Dir / "NoSuchFolder"}, Dir / "NoSuchFolder" + ": the content folder does not exist"},

@@ -98,25 +98,24 @@ void FJsonLineWriter::String(const TCHAR* Text)
     Out += '"';
 }
 
-namespace
-{
-// True, with the string written, for a value that JSON has no number for.
 template <typename T>
-bool WriteNonFinite(FJsonLineWriter& Writer, T Value)
+bool FJsonLineWriter::NonFinite(T Value)
 {
     if (std::isnan(Value))
     {
-        Writer.String(TEXT("nan"));
-        return true;
+        String(TEXT("nan"));
     }
-    if (std::isinf(Value))
+    else if (std::isinf(Value))
     {
-        Writer.String(Value > 0 ? TEXT("inf") : TEXT("-inf"));
-        return true;
+        String(Value > 0 ? TEXT("inf") : TEXT("-inf"));
     }
-    return false;
+    else
+    {
+        return false;
+    }
+    ++NumNonFinite;
+    return true;
 }
-} // namespace
 
 template <typename T>
 void FJsonLineWriter::Number(T Value)
@@ -130,7 +129,7 @@ void FJsonLineWriter::Number(T Value)
 
 void FJsonLineWriter::Float(float Value)
 {
-    if (!WriteNonFinite(*this, Value))
+    if (!NonFinite(Value))
     {
         Number(Value);
     }
@@ -138,7 +137,7 @@ void FJsonLineWriter::Float(float Value)
 
 void FJsonLineWriter::Double(double Value)
 {
-    if (!WriteNonFinite(*this, Value))
+    if (!NonFinite(Value))
     {
         Number(Value);
     }

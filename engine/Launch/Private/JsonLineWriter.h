@@ -29,12 +29,17 @@ public:
     void Null();
     // [x, y, z] of floats.
     void Vector(float X, float Y, float Z);
+    // How many floats and doubles that were not finite this writer has written.
+    int32 GetNumNonFinite() const { return NumNonFinite; }
 
 private:
     // Starts a value: a comma before every value of a list but the first (not after a key).
     void BeforeValue();
     template <typename T>
     void Number(T Value);
+    // True, with the string written, for a value that JSON has no number for.
+    template <typename T>
+    bool NonFinite(T Value);
 
     static constexpr int32 MaxDepth = 32;
     std::string& Out;
@@ -42,4 +47,5 @@ private:
     bool HasValue[MaxDepth] = {};
     int32 Depth = 0;
     bool bAfterKey = false;
+    int32 NumNonFinite = 0;
 };

@@ -59,6 +59,8 @@ struct FPlayTrace::FImpl
 
     std::FILE* Stream = nullptr;
     FString FileName;
+    FLineSink Sink;
+    int64 NumNonFinite = 0;
     bool bWriteFailed = false;
     TArray<FString> TracedPackages;
     std::string Line;
@@ -287,12 +289,21 @@ struct FPlayTrace::FImpl
         Writer.EndObject();
     }
 
-    void FlushLine()
+    // Ends the line Writer made: hands it to the sink, or writes it to the file.
+    void FlushLine(const FJsonLineWriter& Writer)
     {
-        Line += '\n';
-        if (Stream && std::fwrite(Line.data(), 1, Line.size(), Stream) != Line.size())
+        NumNonFinite += Writer.GetNumNonFinite();
+        if (Sink)
         {
-            bWriteFailed = true;
+            Sink(Line);
+        }
+        else if (Stream)
+        {
+            Line += '\n';
+            if (std::fwrite(Line.data(), 1, Line.size(), Stream) != Line.size())
+            {
+                bWriteFailed = true;
+            }
         }
         Line.clear();
     }
@@ -319,6 +330,16 @@ bool FPlayTrace::Open(const FString& File, FString& OutError)
         return false;
     }
     return true;
+}
+
+void FPlayTrace::SetLineSink(FLineSink Sink)
+{
+    Impl->Sink = std::move(Sink);
+}
+
+int64 FPlayTrace::GetNumNonFinite() const
+{
+    return Impl->NumNonFinite;
 }
 
 void FPlayTrace::SetTracedPackages(const TArray<FString>& Packages)
@@ -353,7 +374,7 @@ void FPlayTrace::WriteHeader(const FHeader& Header)
     }
     Writer.EndArray();
     Writer.EndObject();
-    Impl->FlushLine();
+    Impl->FlushLine(Writer);
 }
 
 void FPlayTrace::WriteFrame(const UWorld& World, const FPlayFrameEvents& Events)
@@ -382,7 +403,7 @@ void FPlayTrace::WriteFrame(const UWorld& World, const FPlayFrameEvents& Events)
     Writer.EndArray();
     Impl->WriteEvents(Writer, Events);
     Writer.EndObject();
-    Impl->FlushLine();
+    Impl->FlushLine(Writer);
 }
 
 bool FPlayTrace::Close(FString& OutError)

@@ -26,7 +26,9 @@
 #include "CoreUObject.h"
 #include "PlayMonitor.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class AActor;
 class UWorld;
@@ -53,6 +55,12 @@ public:
 
     // Creates (or replaces) File; false with OutError naming it.
     bool Open(const FString& File, FString& OutError);
+    // Hands every line (without its line break) to Sink as it is made, instead of writing a file: a long run can be
+    // checked as it goes without keeping its trace.
+    using FLineSink = std::function<void(const std::string& Line)>;
+    void SetLineSink(FLineSink Sink);
+    // How many floats that are not finite the lines have held so far.
+    int64 GetNumNonFinite() const;
     // The packages whose classes are traced ("/Script/Trelk").
     void SetTracedPackages(const TArray<FString>& Packages);
 

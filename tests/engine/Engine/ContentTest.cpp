@@ -192,7 +192,7 @@ TEST_F(ContentTest, BadContentIsRefusedWithAnErrorNamingTheFileAndTheProperty)
         {R"("Defaults": {"Speed": 1e300})", TEXT("Defaults.Speed: expected a finite number from -1e9 to 1e9")},
         {R"("Defaults": {"Speed": 3e38})", TEXT("Defaults.Speed: expected a finite number from -1e9 to 1e9")},
         {R"("Defaults": {"Speed": -1000000001})", TEXT("Defaults.Speed: expected a finite number from -1e9 to 1e9")},
-        {R"("Defaults": {"Speed": 1e999})", TEXT("not valid JSON: [json.exception.out_of_range.406] number overflow")},
+        {R"("Defaults": {"Speed": 1e999})", TEXT("not valid content JSON: the number 1e999 at line 1, column ")},
         {R"("Defaults": {"Count": 3000000000})",
          TEXT("Defaults.Count: expected a whole number from -1000000000 to 1000000000, found 3000000000")},
         {R"("Defaults": {"Count": -2147483648})",

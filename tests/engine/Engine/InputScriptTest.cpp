@@ -45,6 +45,8 @@ TEST(InputScriptLoadTest, BadScriptsNameTheFileTheEventTheFieldAndWhatWasExpecte
          TEXT("Script.json: events[0].value: expected a finite number from -1000000 to 1000000, found 1e+39")},
         {Script(R"({"frame": 0, "axis": "MouseX", "value": 3e38})"),
          TEXT("Script.json: events[0].value: expected a finite number from -1000000 to 1000000, found 3e+38")},
+        {Script(R"({"frame": 0, "axis": "MouseX", "value": 1e999})"),
+         TEXT("Script.json: not valid content JSON: the number 1e999 at line 1, column ")},
         {Script(R"({"frame": 0, "axis": "MouseY", "value": -1000001})"),
          TEXT("Script.json: events[0].value: expected a finite number from -1000000 to 1000000, found -1000001")},
         {Script(R"({"frame": 0, "axis": "MouseX", "value": "2"})"),

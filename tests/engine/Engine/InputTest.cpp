@@ -74,6 +74,8 @@ TEST(InputSettingsTest, BadMappingsNameTheFileThePlaceAndWhatWasExpected)
          TEXT("Input.json: axes.Turn[0].scale: expected a finite number from -1000000 to 1000000, found 1e+39")},
         {R"({"version": 1, "axes": {"Turn": [{"key": "MouseX", "scale": -3e38}]}})",
          TEXT("Input.json: axes.Turn[0].scale: expected a finite number from -1000000 to 1000000, found -3e+38")},
+        {"{\"version\": 1,\n \"axes\": {\"Turn\": [{\"key\": \"MouseX\", \"scale\": -1e400}]}}",
+         TEXT("Input.json: not valid content JSON: the number -1e400 at line 2, column 47 is too large to be read")},
         {R"({"version": 1, "axes": {"Turn": [{"key": "W"}, {"key": "W"}]}})",
          TEXT("Input.json: axes.Turn[1]: expected a key not already mapped to this axis, found {\"key\":\"W\"}")},
         {R"({"version": 1, "actions": {"Fire": ["MouseX"]}})",

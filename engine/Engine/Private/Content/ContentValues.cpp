@@ -3,7 +3,9 @@
 #include "Content/ContentLoader.h"
 #include "Engine/EngineReflection.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 struct FContentValueList::FEntry
@@ -478,6 +480,30 @@ bool FContentValues::Apply(UObject* Object, const FJson& Values, const FContentC
     return true;
 }
 
+namespace
+{
+// The length of the number token at Text[Start] (a character that starts a JSON number: '-' or a digit).
+SIZE_T NumberLength(const std::string& Text, SIZE_T Start)
+{
+    SIZE_T End = Start;
+    while (End < Text.size() && (std::isdigit(static_cast<unsigned char>(Text[End])) || Text[End] == '-' ||
+                                 Text[End] == '+' || Text[End] == '.' || Text[End] == 'e' || Text[End] == 'E'))
+    {
+        ++End;
+    }
+    return End - Start;
+}
+
+// Whether a number token reads as a double that is not finite (1e999): JSON has no such numbers, and the parser
+// would refuse it without saying where it is.
+bool OverflowsDouble(const std::string& Token)
+{
+    char* End = nullptr;
+    const double Value = std::strtod(Token.c_str(), &End);
+    return End != Token.c_str() && !std::isfinite(Value);
+}
+} // namespace
+
 FString FContentValues::CheckJsonLimits(const std::string& Text)
 {
     if (Text.size() > MaxJsonBytes)
@@ -488,9 +514,17 @@ FString FContentValues::CheckJsonLimits(const std::string& Text)
     }
     int32 Depth = 0;
     bool bInString = false;
+    // The place of Text[I], for messages: line and column from 1.
+    int64 Line = 1;
+    SIZE_T LineStart = 0;
     for (SIZE_T I = 0; I < Text.size(); ++I)
     {
         const char C = Text[I];
+        if (C == '\n')
+        {
+            ++Line;
+            LineStart = I + 1;
+        }
         if (bInString)
         {
             if (C == '\\')
@@ -510,13 +544,28 @@ FString FContentValues::CheckJsonLimits(const std::string& Text)
         {
             if (++Depth > MaxJsonDepth)
             {
-                return FString::Printf(TEXT("arrays and objects nested deeper than %d levels (at byte %llu)"),
-                                       MaxJsonDepth, static_cast<unsigned long long>(I));
+                return FString::Printf(TEXT("arrays and objects nested deeper than %d levels (at line %lld, column "
+                                            "%llu)"),
+                                       MaxJsonDepth, static_cast<long long>(Line),
+                                       static_cast<unsigned long long>(I - LineStart + 1));
             }
         }
         else if (C == ']' || C == '}')
         {
             --Depth;
+        }
+        else if (C == '-' || std::isdigit(static_cast<unsigned char>(C)))
+        {
+            const SIZE_T Length = NumberLength(Text, I);
+            const std::string Token = Text.substr(I, Length);
+            if (OverflowsDouble(Token))
+            {
+                return FString::Printf(TEXT("the number %hs at line %lld, column %llu is too large to be read"),
+                                       Length > 40 ? (Token.substr(0, 40) + "...").c_str() : Token.c_str(),
+                                       static_cast<long long>(Line),
+                                       static_cast<unsigned long long>(I - LineStart + 1));
+            }
+            I += Length - 1;
         }
     }
     return FString();

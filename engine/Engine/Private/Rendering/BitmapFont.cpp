@@ -232,7 +232,7 @@ bool FBitmapFont::LoadFromFile(const FString& MetricsPath, FString& OutError)
     {
         Root = FJson::parse(Text);
     }
-    catch (const FJson::parse_error& Error)
+    catch (const FJson::exception& Error)
     {
         // The library's text starts with its own error code in brackets; the rest says where and what.
         std::string What = Error.what();

@@ -87,7 +87,8 @@ struct ENGINE_API FContentValues
     static constexpr int32 MaxNumber = 1000000000;
 
     // Limits on the JSON that content is read from: text larger than MaxJsonBytes, or nested deeper than
-    // MaxJsonDepth, is refused before it is parsed, so that no file can exhaust the memory or the stack.
+    // MaxJsonDepth, is refused before it is parsed, so that no file can exhaust the memory or the stack; so is a
+    // number too large for a double (1e999), with its line and column.
     static constexpr SIZE_T MaxJsonBytes = SIZE_T(64) * 1024 * 1024;
     static constexpr int32 MaxJsonDepth = 64;
     // Empty when Text is within the limits; otherwise what is wrong with it ("nested deeper than ...").
