@@ -249,6 +249,19 @@ TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)
     Inside->Destroy();
     EXPECT_EQ(Trigger->EndedOverlaps.Num(), 4);
     EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Inside));
+
+    // Turning the trigger about its centre changes nothing; a change of its own collision settings counts at its
+    // next move, even a move of nothing.
+    Outside->SetActorLocation(FVector(-400.0f, 50.0f, 0.0f));
+    ASSERT_TRUE(Trigger->Sphere->IsOverlappingActor(Outside));
+    const int32 NumBegan = Trigger->BeganOverlaps.Num();
+    Trigger->SetActorRotation(FRotator(0.0f, 90.0f, 0.0f));
+    EXPECT_EQ(Trigger->BeganOverlaps.Num(), NumBegan);
+    EXPECT_EQ(Trigger->EndedOverlaps.Num(), 4);
+    Trigger->Sphere->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
+    Trigger->SetActorLocation(Trigger->GetActorLocation());
+    EXPECT_EQ(Trigger->EndedOverlaps.Last(), Outside);
+    EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Outside));
 }
 
 TEST_F(WorldTest, ASweepingMoveStopsAtABlockingBodyAndSendsHitEvents)

@@ -325,10 +325,9 @@ void UFunction::Link(bool bRelinkExistingProperties)
     }
 }
 
-void UFunction::Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
+void UFunction::FailNoNativeFunc() const
 {
-    checkf(Func, TEXT("Function %s has no native entry point"), *GetFullName());
-    (Obj->*Func)(Stack, RESULT_PARAM);
+    FDebug::AssertFailed("Func", __FILE__, __LINE__, TEXT("Function %s has no native entry point"), *GetFullName());
 }
 
 UProperty* UFunction::GetReturnProperty() const
@@ -409,9 +408,7 @@ UClass::UClass(EStaticConstructor, FName InName, uint32 InSize, uint32 InClassFl
 {
 }
 
-UClass::UClass(const FObjectInitializer& ObjectInitializer) : UStruct(ObjectInitializer, nullptr)
-{
-}
+UClass::UClass(const FObjectInitializer& ObjectInitializer) : UStruct(ObjectInitializer, nullptr) {}
 
 void UClass::AddNativeFunction(const ANSICHAR* InName, Native InPointer)
 {
@@ -456,9 +453,7 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
     return ClassDefaultObject;
 }
 
-void UClass::InitializeNewObject(UObject* NewObject) const
-{
-}
+void UClass::InitializeNewObject(UObject* NewObject) const {}
 
 // ----------------------------------------------------------------------------------------------------------------
 // Class-object building
@@ -587,7 +582,8 @@ namespace
 {
 // Builds a reflected struct of float fields for a native math type.
 template <typename T>
-UScriptStruct* ConstructFloatStruct(const TCHAR* StructName, std::initializer_list<std::pair<const TCHAR*, int32>> Fields)
+UScriptStruct* ConstructFloatStruct(const TCHAR* StructName,
+                                    std::initializer_list<std::pair<const TCHAR*, int32>> Fields)
 {
     UPackage* Outer = Z_Construct_UPackage_CoreUObject();
     UObject* Memory = StaticAllocateObject(UScriptStruct::StaticClass(), Outer, FName(StructName),
@@ -596,8 +592,8 @@ UScriptStruct* ConstructFloatStruct(const TCHAR* StructName, std::initializer_li
     UScriptStruct* Struct;
     {
         FObjectInitializer Initializer;
-        Struct = ::new (Memory) UScriptStruct(Initializer, nullptr, new UScriptStruct::TCppStructOps<T>(),
-                                              STRUCT_NoFlags, 0, 0);
+        Struct = ::new (Memory)
+            UScriptStruct(Initializer, nullptr, new UScriptStruct::TCppStructOps<T>(), STRUCT_NoFlags, 0, 0);
     }
     for (auto It = std::rbegin(Fields); It != std::rend(Fields); ++It)
     {
@@ -613,10 +609,9 @@ UScriptStruct* Z_Construct_UScriptStruct_FVector()
     static UScriptStruct* ReturnStruct = nullptr;
     if (!ReturnStruct)
     {
-        ReturnStruct = ConstructFloatStruct<FVector>(
-            TEXT("Vector"), {{TEXT("X"), STRUCT_OFFSET(FVector, X)},
-                             {TEXT("Y"), STRUCT_OFFSET(FVector, Y)},
-                             {TEXT("Z"), STRUCT_OFFSET(FVector, Z)}});
+        ReturnStruct = ConstructFloatStruct<FVector>(TEXT("Vector"), {{TEXT("X"), STRUCT_OFFSET(FVector, X)},
+                                                                      {TEXT("Y"), STRUCT_OFFSET(FVector, Y)},
+                                                                      {TEXT("Z"), STRUCT_OFFSET(FVector, Z)}});
     }
     return ReturnStruct;
 }
@@ -626,10 +621,9 @@ UScriptStruct* Z_Construct_UScriptStruct_FRotator()
     static UScriptStruct* ReturnStruct = nullptr;
     if (!ReturnStruct)
     {
-        ReturnStruct = ConstructFloatStruct<FRotator>(
-            TEXT("Rotator"), {{TEXT("Pitch"), STRUCT_OFFSET(FRotator, Pitch)},
-                              {TEXT("Yaw"), STRUCT_OFFSET(FRotator, Yaw)},
-                              {TEXT("Roll"), STRUCT_OFFSET(FRotator, Roll)}});
+        ReturnStruct = ConstructFloatStruct<FRotator>(TEXT("Rotator"), {{TEXT("Pitch"), STRUCT_OFFSET(FRotator, Pitch)},
+                                                                        {TEXT("Yaw"), STRUCT_OFFSET(FRotator, Yaw)},
+                                                                        {TEXT("Roll"), STRUCT_OFFSET(FRotator, Roll)}});
     }
     return ReturnStruct;
 }

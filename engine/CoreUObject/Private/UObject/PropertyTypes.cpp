@@ -56,10 +56,11 @@ UNumericProperty::UNumericProperty(const FObjectInitializer& ObjectInitializer, 
     : UProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_PlainValueKind)
 {
     ElementSize = InElementSize;
+    bPlainScriptCopy = true;
 }
 
-UByteProperty::UByteProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset,
-                             uint64 InFlags, UEnum* InEnum)
+UByteProperty::UByteProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset, uint64 InFlags,
+                             UEnum* InEnum)
     : UNumericProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags, sizeof(uint8)), Enum(InEnum)
 {
 }
@@ -75,8 +76,8 @@ UFloatProperty::UFloatProperty(const FObjectInitializer& ObjectInitializer, ECpp
 {
 }
 
-UBoolProperty::UBoolProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset,
-                             uint64 InFlags, uint32 InBitMask, uint32 InElementSize, bool bIsNativeBool)
+UBoolProperty::UBoolProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset, uint64 InFlags,
+                             uint32 InBitMask, uint32 InElementSize, bool bIsNativeBool)
     : UProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_PlainValueKind)
 {
     check(InElementSize == 1 && bIsNativeBool);
@@ -107,11 +108,11 @@ void UBoolProperty::CopyCompleteValueToScriptVM(void* Dest, const void* Src) con
     std::memcpy(Dest, &Value, 1);
 }
 
-UNameProperty::UNameProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset,
-                             uint64 InFlags)
+UNameProperty::UNameProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset, uint64 InFlags)
     : UProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_PlainValueKind)
 {
     ElementSize = sizeof(FName);
+    bPlainScriptCopy = true;
 }
 
 // ----------------------------------------------------------------------------------------------------------------
@@ -122,6 +123,7 @@ UObjectPropertyBase::UObjectPropertyBase(const FObjectInitializer& ObjectInitial
     : UProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_PlainValueKind), PropertyClass(InClass)
 {
     ElementSize = sizeof(UObject*);
+    bPlainScriptCopy = true;
 }
 
 int32 UObjectPropertyBase::ClearReferencesTo(void* Value, bool (*ShouldClear)(const UObject*)) const
@@ -332,13 +334,13 @@ UIntProperty* IntProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint6
 
 UBoolProperty* BoolProperty(UObject* Outer, const TCHAR* Name, const FDetermineBitMaskBase& Determiner, uint64 Flags)
 {
-    return MakeProperty<UBoolProperty>(
-        Outer, Name, &NoKindData,
-        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
-        {
-            return ::new (Memory) UBoolProperty(Init, EC_CppProperty, Determiner.Offset, Flags,
-                                                static_cast<uint32>(Determiner.BitMask), 1, true);
-        });
+    return MakeProperty<UBoolProperty>(Outer, Name, &NoKindData,
+                                       [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
+                                       {
+                                           return ::new (Memory)
+                                               UBoolProperty(Init, EC_CppProperty, Determiner.Offset, Flags,
+                                                             static_cast<uint32>(Determiner.BitMask), 1, true);
+                                       });
 }
 
 UByteProperty* ByteProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UEnum* (*GetEnum)())
@@ -358,30 +360,30 @@ UNameProperty* NameProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uin
 
 UObjectProperty* ObjectProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UClass* (*GetClass)())
 {
-    return MakeProperty<UObjectProperty>(
-        Outer, Name, GetClass,
-        [&](UObject* Memory, const FObjectInitializer& Init, UClass* Class)
-        { return ::new (Memory) UObjectProperty(Init, EC_CppProperty, Offset, Flags, Class); });
+    return MakeProperty<UObjectProperty>(Outer, Name, GetClass,
+                                         [&](UObject* Memory, const FObjectInitializer& Init, UClass* Class) {
+                                             return ::new (Memory)
+                                                 UObjectProperty(Init, EC_CppProperty, Offset, Flags, Class);
+                                         });
 }
 
-UClassProperty* ClassProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags,
-                              UClass* (*GetMetaClass)())
+UClassProperty* ClassProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UClass* (*GetMetaClass)())
 {
-    return MakeProperty<UClassProperty>(
-        Outer, Name, GetMetaClass,
-        [&](UObject* Memory, const FObjectInitializer& Init, UClass* MetaClass)
-        {
-            return ::new (Memory) UClassProperty(Init, EC_CppProperty, Offset, Flags, MetaClass, UClass::StaticClass());
-        });
+    return MakeProperty<UClassProperty>(Outer, Name, GetMetaClass,
+                                        [&](UObject* Memory, const FObjectInitializer& Init, UClass* MetaClass) {
+                                            return ::new (Memory) UClassProperty(Init, EC_CppProperty, Offset, Flags,
+                                                                                 MetaClass, UClass::StaticClass());
+                                        });
 }
 
 UStructProperty* StructProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags,
                                 UScriptStruct* (*GetStruct)())
 {
-    return MakeProperty<UStructProperty>(
-        Outer, Name, GetStruct,
-        [&](UObject* Memory, const FObjectInitializer& Init, UScriptStruct* Struct)
-        { return ::new (Memory) UStructProperty(Init, EC_CppProperty, Offset, Flags, Struct); });
+    return MakeProperty<UStructProperty>(Outer, Name, GetStruct,
+                                         [&](UObject* Memory, const FObjectInitializer& Init, UScriptStruct* Struct) {
+                                             return ::new (Memory)
+                                                 UStructProperty(Init, EC_CppProperty, Offset, Flags, Struct);
+                                         });
 }
 
 UArrayProperty* ArrayProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags)
@@ -393,9 +395,9 @@ UArrayProperty* ArrayProperty(UObject* Outer, const TCHAR* Name, int32 Offset, u
 
 UFunction* Function(UObject* Outer, const TCHAR* Name, uint32 FunctionFlags, SIZE_T ParmsSize)
 {
-    return MakeProperty<UFunction>(
-        Outer, Name, &NoKindData,
-        [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t)
-        { return ::new (Memory) UFunction(Init, nullptr, FunctionFlags, 0xFFFF, ParmsSize); });
+    return MakeProperty<UFunction>(Outer, Name, &NoKindData,
+                                   [&](UObject* Memory, const FObjectInitializer& Init, std::nullptr_t) {
+                                       return ::new (Memory) UFunction(Init, nullptr, FunctionFlags, 0xFFFF, ParmsSize);
+                                   });
 }
 } // namespace ReflectionBuilder

@@ -77,22 +77,21 @@ void FFrame::StepExplicitProperty(void* const Result, UProperty* Property)
 // ----------------------------------------------------------------------------------------------------------------
 // Calls
 
-void UObject::ProcessEvent(UFunction* Function, void* Parms)
+namespace
 {
-    check(Function);
-    uint8* ParmsBytes = static_cast<uint8*>(Parms);
+// A call that needs more than the caller's record: out parameters to list, or a script function that runs in a frame
+// of its own. Kept apart so the common native call stays small.
+[[gnu::noinline]] void ProcessEventWithFrame(UObject* Object, UFunction* Function, uint8* ParmsBytes)
+{
     FOutParmRec OutParmStorage[MaxOutParms];
     if (Function->HasAnyFunctionFlags(FUNC_Native))
     {
         // Native: the thunk reads its arguments along the parameter chain, straight from the caller's record.
-        FFrame Frame(this, Function, ParmsBytes, nullptr, Function->Children);
-        if (Function->HasAnyFunctionFlags(FUNC_HasOutParms))
-        {
-            Frame.OutParms = BuildOutParms(Function, ParmsBytes, OutParmStorage);
-        }
+        FFrame Frame(Object, Function, ParmsBytes, nullptr, Function->Children);
+        Frame.OutParms = BuildOutParms(Function, ParmsBytes, OutParmStorage);
         uint8* ReturnValueAddress =
             Function->ReturnValueOffset != MAX_uint16 ? ParmsBytes + Function->ReturnValueOffset : nullptr;
-        Function->Invoke(this, Frame, ReturnValueAddress);
+        Function->Invoke(Object, Frame, ReturnValueAddress);
         return;
     }
 
@@ -104,7 +103,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
     {
         std::memcpy(FrameBuffer, ParmsBytes, Function->ParmsSize);
     }
-    FFrame Frame(this, Function, FrameBuffer);
+    FFrame Frame(Object, Function, FrameBuffer);
     Frame.Code = Function->Script.GetData();
     if (ParmsBytes && Function->HasAnyFunctionFlags(FUNC_HasOutParms))
     {
@@ -114,7 +113,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
         Function->ReturnValueOffset != MAX_uint16 ? FrameBuffer + Function->ReturnValueOffset : nullptr;
     if (Frame.Code)
     {
-        Function->Invoke(this, Frame, ReturnValueAddress);
+        Function->Invoke(Object, Frame, ReturnValueAddress);
     }
     if (ParmsBytes)
     {
@@ -132,6 +131,24 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
     {
         Property->DestroyValue(Property->ContainerPtrToValuePtr<uint8>(FrameBuffer));
     }
+}
+} // namespace
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    check(Function);
+    uint8* ParmsBytes = static_cast<uint8*>(Parms);
+    if ((Function->FunctionFlags & (FUNC_Native | FUNC_HasOutParms)) != FUNC_Native)
+    {
+        ProcessEventWithFrame(this, Function, ParmsBytes);
+        return;
+    }
+    // A native call by value: the thunk reads its arguments along the parameter chain, straight from the caller's
+    // record, and writes its result into the record.
+    FFrame Frame(this, Function, ParmsBytes, nullptr, Function->Children);
+    uint8* ReturnValueAddress =
+        Function->ReturnValueOffset != MAX_uint16 ? ParmsBytes + Function->ReturnValueOffset : nullptr;
+    Function->Invoke(this, Frame, ReturnValueAddress);
 }
 
 void UObject::CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function)
@@ -259,9 +276,7 @@ void UObject::execLocalOutVariable(FFrame& Stack, RESULT_DECL)
     }
 }
 
-void UObject::execNothing(FFrame& Stack, RESULT_DECL)
-{
-}
+void UObject::execNothing(FFrame& Stack, RESULT_DECL) {}
 
 void UObject::execLet(FFrame& Stack, RESULT_DECL)
 {

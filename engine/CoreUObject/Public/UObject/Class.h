@@ -310,7 +310,14 @@ public:
     virtual void Bind();
     // Counts the parameters (NumParms), takes the end of the last as ParmsSize and finds the result.
     void Link(bool bRelinkExistingProperties) override;
-    void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);
+    void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
+    {
+        if (!Func)
+        {
+            FailNoNativeFunc();
+        }
+        (Obj->*Func)(Stack, RESULT_PARAM);
+    }
 
     bool HasAnyFunctionFlags(uint32 Flags) const { return (FunctionFlags & Flags) != 0; }
     UFunction* GetSuperFunction() const { return static_cast<UFunction*>(GetSuperStruct()); }
@@ -325,6 +332,9 @@ public:
     uint16 ReturnValueOffset = MAX_uint16;
 
 private:
+    // The fatal error of a call to a function without an entry point.
+    [[noreturn]] void FailNoNativeFunc() const;
+
     Native Func = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 // One out or by-reference parameter of a call, with the address of the caller's value.
 struct FOutParmRec
@@ -47,6 +48,26 @@ struct FFrame
             PropertyChainForCompiledIn = Property->Next;
             StepExplicitProperty(Result, Property);
         }
+    }
+    // The same for an argument read into a local of type T: a number or pointer passed by value is copied straight
+    // from the parameter record, without the virtual copy.
+    template <typename T>
+    void StepCompiledIn(T* const Result)
+    {
+        if constexpr (std::is_trivially_copyable_v<T>)
+        {
+            UProperty* Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
+            if (!Code && Property && Property->bPlainScriptCopy && Property->GetSize() == sizeof(T) &&
+                !Property->HasAnyPropertyFlags(CPF_OutParm))
+            {
+                PropertyChainForCompiledIn = Property->Next;
+                MostRecentProperty = Property;
+                MostRecentPropertyAddress = Locals + Property->Offset_Internal;
+                std::memcpy(Result, MostRecentPropertyAddress, sizeof(T));
+                return;
+            }
+        }
+        StepCompiledIn(static_cast<void*>(Result));
     }
     // The next by-reference argument: the caller's own object, never a copy.
     template <typename T>

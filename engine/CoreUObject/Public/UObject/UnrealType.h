@@ -26,7 +26,8 @@ public:
     template <typename ValueType>
     ValueType* ContainerPtrToValuePtr(void* Container, int32 ArrayIndex = 0) const
     {
-        return reinterpret_cast<ValueType*>(static_cast<uint8*>(Container) + Offset_Internal + ElementSize * ArrayIndex);
+        return reinterpret_cast<ValueType*>(static_cast<uint8*>(Container) + Offset_Internal +
+                                            ElementSize * ArrayIndex);
     }
     template <typename ValueType>
     const ValueType* ContainerPtrToValuePtr(const void* Container, int32 ArrayIndex = 0) const
@@ -49,6 +50,9 @@ public:
 
     int32 ArrayDim = 1;
     int32 ElementSize = 0;
+    // True for kinds whose script copy is a plain copy of ElementSize bytes (numbers, names, object pointers), so a
+    // call thunk reads such an argument without a virtual call.
+    bool bPlainScriptCopy = false;
     uint64 PropertyFlags = 0;
     uint16 RepIndex = 0;
     FName RepNotifyFunc;
@@ -261,8 +265,7 @@ UBoolProperty* BoolProperty(UObject* Outer, const TCHAR* Name, const FDetermineB
 UByteProperty* ByteProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UEnum* (*GetEnum)());
 UNameProperty* NameProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags);
 UObjectProperty* ObjectProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UClass* (*GetClass)());
-UClassProperty* ClassProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags,
-                              UClass* (*GetMetaClass)());
+UClassProperty* ClassProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags, UClass* (*GetMetaClass)());
 UStructProperty* StructProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags,
                                 UScriptStruct* (*GetStruct)());
 UArrayProperty* ArrayProperty(UObject* Outer, const TCHAR* Name, int32 Offset, uint64 Flags);

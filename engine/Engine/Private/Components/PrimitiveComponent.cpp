@@ -347,6 +347,7 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
 
 void UPrimitiveComponent::PushCollisionSettings()
 {
+    LastOverlapPlacement.bValid = false;
     FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
     if (!Scene)
     {
@@ -418,11 +419,13 @@ void UPrimitiveComponent::CreatePhysicsState()
     Desc.OwnerId = Owner ? Owner->GetUniqueID() : GetUniqueID();
     Desc.UserData = this;
     BodyId = Scene->AddBody(Desc);
+    LastOverlapPlacement.bValid = false;
 }
 
 void UPrimitiveComponent::DestroyPhysicsState()
 {
     ClearComponentOverlaps();
+    LastOverlapPlacement.bValid = false;
     if (BodyId == InvalidBodyId)
     {
         return;
@@ -685,9 +688,17 @@ void UPrimitiveComponent::UpdateOverlaps()
     FCollisionShape Shape;
     FVector LocalCenter;
     GetBodyShape(Shape, LocalCenter);
+    const FTransform BodyTransform = GetBodyTransform(LocalCenter);
+    if (IsAtLastOverlapPlacement(Shape, BodyTransform))
+    {
+        return;
+    }
+    // Recorded before any handler runs: a handler that moves this component records its own placement.
+    LastOverlapPlacement.bValid = true;
+    LastOverlapPlacement.Shape = Shape;
+    LastOverlapPlacement.Transform = BodyTransform;
     const FCollisionQueryFilter& Filter = PrepareQueryFilter(false);
-    Scene->Overlap(Shape, GetBodyTransform(LocalCenter), GetCollisionObjectType(), Filter, ECR_Overlap,
-                   OverlapBodiesScratch);
+    Scene->Overlap(Shape, BodyTransform, GetCollisionObjectType(), Filter, ECR_Overlap, OverlapBodiesScratch);
 
     // The components overlapped now: only pairs whose response is an overlap (a block is a hit, not an
     // overlap), and only components that generate overlap events.
@@ -749,8 +760,30 @@ void UPrimitiveComponent::UpdateOverlaps()
     }
 }
 
+bool UPrimitiveComponent::IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const
+{
+    const FOverlapPlacement& Last = LastOverlapPlacement;
+    if (!Last.bValid || Last.Shape.Type != Shape.Type || Last.Shape.Radius != Shape.Radius ||
+        Last.Shape.HalfHeight != Shape.HalfHeight || Last.Shape.HalfExtent != Shape.HalfExtent ||
+        Last.Transform.GetLocation() != Transform.GetLocation())
+    {
+        return false;
+    }
+    switch (Shape.Type)
+    {
+        case FCollisionShape::EType::Sphere:
+            return true;
+        case FCollisionShape::EType::Capsule:
+            return Last.Transform.GetRotation().RotateVector(FVector::UpVector) ==
+                   Transform.GetRotation().RotateVector(FVector::UpVector);
+        default:
+            return Last.Transform.GetRotation() == Transform.GetRotation();
+    }
+}
+
 void UPrimitiveComponent::ClearComponentOverlaps()
 {
+    LastOverlapPlacement.bValid = false;
     if (OverlappingComponents.IsEmpty())
     {
         return;

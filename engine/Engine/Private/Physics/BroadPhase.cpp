@@ -10,51 +10,79 @@ FBroadPhase::FBroadPhase(float FinestCellSize, int64 InMaxCellsPerBody) : MaxCel
     }
 }
 
-void FBroadPhase::ChooseCells(const FBox& Bounds, FBroadPhaseProxy& OutProxy) const
+int32 FBroadPhase::ChooseLevel(const FBox& Bounds) const
 {
-    for (int32 Level = 0; Level < NumLevels; ++Level)
+    for (int32 Level = 0; Level < NumLevels - 1; ++Level)
     {
-        OutProxy.Level = Level;
-        OutProxy.Range = Levels[Level].RangeOf(Bounds);
-        if (OutProxy.Range.HasAtMostCells(MaxCellsPerBody))
+        if (Levels[Level].RangeOf(Bounds).HasAtMostCells(MaxCellsPerBody))
         {
-            return;
+            return Level;
         }
+    }
+    return NumLevels - 1;
+}
+
+void FBroadPhase::Place(const FBox& Bounds, FProxy& OutProxy) const
+{
+    OutProxy.Level = ChooseLevel(Bounds);
+    for (int32 Level = OutProxy.Level; Level < NumLevels; ++Level)
+    {
+        OutProxy.Ranges[Level] = Levels[Level].RangeOf(Bounds);
     }
     // The coarsest cells are over a kilometre wide; a body that still covers this many is no part of a level.
     constexpr int64 MaxCoarseCells = int64(1) << 20;
-    checkf(OutProxy.Range.HasAtMostCells(MaxCoarseCells),
+    const FCellRange& Coarsest = OutProxy.Ranges[NumLevels - 1];
+    checkf(Coarsest.HasAtMostCells(MaxCoarseCells),
            TEXT("Collision body too large: bounds (%f, %f, %f) to (%f, %f, %f)"), Bounds.Min.X, Bounds.Min.Y,
            Bounds.Min.Z, Bounds.Max.X, Bounds.Max.Y, Bounds.Max.Z);
 }
 
-void FBroadPhase::Add(int32 Item, const FBox& Bounds, FBroadPhaseProxy& OutProxy)
+void FBroadPhase::Add(int32 Item, int32 ObjectType, const FBox& Bounds, FProxy& OutProxy)
 {
-    ChooseCells(Bounds, OutProxy);
-    Levels[OutProxy.Level].Insert(Item, OutProxy.Range);
+    check(Item >= 0 && Item < MaxItems && ObjectType >= 0 && ObjectType <= TypeMaskBits);
+    Place(Bounds, OutProxy);
+    OutProxy.ObjectType = ObjectType;
+    const int32 Entry = MakeEntry(Item, OutProxy);
+    for (int32 Level = OutProxy.Level; Level < NumLevels; ++Level)
+    {
+        Levels[Level].Insert(Entry, OutProxy.Ranges[Level]);
+    }
+    ++NumOwnItems[OutProxy.Level];
 }
 
-void FBroadPhase::Update(int32 Item, const FBox& Bounds, FBroadPhaseProxy& Proxy)
+void FBroadPhase::Update(int32 Item, const FBox& Bounds, FProxy& Proxy)
 {
-    FBroadPhaseProxy Next;
-    ChooseCells(Bounds, Next);
+    FProxy Next;
+    Place(Bounds, Next);
     if (Next.Level != Proxy.Level)
     {
+        const int32 ObjectType = Proxy.ObjectType;
         Remove(Item, Proxy);
-        Levels[Next.Level].Insert(Item, Next.Range);
+        Add(Item, ObjectType, Bounds, Proxy);
+        return;
     }
-    else if (!(Next.Range == Proxy.Range))
+    const int32 Entry = MakeEntry(Item, Proxy);
+    for (int32 Level = Proxy.Level; Level < NumLevels; ++Level)
     {
-        Levels[Next.Level].Move(Item, Proxy.Range, Next.Range);
+        if (!(Next.Ranges[Level] == Proxy.Ranges[Level]))
+        {
+            Levels[Level].Move(Entry, Proxy.Ranges[Level], Next.Ranges[Level]);
+            Proxy.Ranges[Level] = Next.Ranges[Level];
+        }
     }
-    Proxy = Next;
 }
 
-void FBroadPhase::Remove(int32 Item, FBroadPhaseProxy& Proxy)
+void FBroadPhase::Remove(int32 Item, FProxy& Proxy)
 {
-    if (Proxy.Level != INDEX_NONE)
+    if (Proxy.Level == INDEX_NONE)
     {
-        Levels[Proxy.Level].Remove(Item, Proxy.Range);
-        Proxy.Level = INDEX_NONE;
+        return;
     }
+    const int32 Entry = MakeEntry(Item, Proxy);
+    for (int32 Level = Proxy.Level; Level < NumLevels; ++Level)
+    {
+        Levels[Level].Remove(Entry, Proxy.Ranges[Level]);
+    }
+    --NumOwnItems[Proxy.Level];
+    Proxy.Level = INDEX_NONE;
 }

@@ -1,19 +1,18 @@
 // FBroadPhase: finds the moving bodies whose bounds may meet a query, without looking at the others, and keeps
 // up with them cheaply as they move.
 //
-// A few spatial hash grids of growing cell size: a body goes into the finest grid in which its bounds cover at
-// most MaxCellsPerBody cells, so a character or a projectile sits in one to eight fine cells while an aggro sphere
-// sits in a handful of coarse ones, and moving a large body touches few cells. Queries read every grid that holds
-// bodies (usually one or two).
+// A few spatial hash grids of growing cell size. A body's own level is the finest grid in which its bounds cover
+// at most MaxCellsPerBody cells (a character or a projectile sits in one to eight fine cells, an aggro sphere in a
+// handful of coarse ones); it is filed in that grid and in every coarser one. A query picks its level the same way
+// and reads the cells it covers in that grid, which hold every body of that level or finer, and the cells of the
+// coarser grids for the bodies that belong to them. So a large query (an aggro sphere looking for characters)
+// reads a few coarse cells instead of hundreds of fine ones, and a small one reads a few fine cells.
+//
+// A grid entry is the item with its object type and its own level in the low bits, so a query skips the entries it
+// reads elsewhere, and the bodies of types it does not care about, without looking at their bodies.
 #pragma once
 
 #include "Physics/SpatialHashGrid.h"
-
-struct FBroadPhaseProxy
-{
-    int32 Level = INDEX_NONE;
-    FCellRange Range;
-};
 
 class FBroadPhase
 {
@@ -21,42 +20,118 @@ public:
     static constexpr int32 NumLevels = 4;
     // Each grid's cells are this many times wider than the previous grid's.
     static constexpr float LevelScale = 8.0f;
+    static constexpr int32 LevelBits = 2;
+    static constexpr int32 TypeBits = 5;
+    static_assert((1 << LevelBits) >= NumLevels);
+    // Items are below 2^(31 - LevelBits - TypeBits).
+    static constexpr int32 MaxItems = 1 << (31 - LevelBits - TypeBits);
+
+    // Where a body is filed: its own level, its object type and the cells it covers in that grid and every coarser
+    // one.
+    struct FProxy
+    {
+        int32 Level = INDEX_NONE;
+        int32 ObjectType = 0;
+        FCellRange Ranges[NumLevels];
+    };
 
     FBroadPhase(float FinestCellSize, int64 InMaxCellsPerBody);
 
-    void Add(int32 Item, const FBox& Bounds, FBroadPhaseProxy& OutProxy);
-    void Update(int32 Item, const FBox& Bounds, FBroadPhaseProxy& Proxy);
-    void Remove(int32 Item, FBroadPhaseProxy& Proxy);
+    // ObjectType is below 2^TypeBits; queries pass a mask of the object types they look for.
+    void Add(int32 Item, int32 ObjectType, const FBox& Bounds, FProxy& OutProxy);
+    void Update(int32 Item, const FBox& Bounds, FProxy& Proxy);
+    void Remove(int32 Item, FProxy& Proxy);
 
-    // Visit(Item) for the items filed in cells that Bounds touches (an item may come more than once).
+    // Visit(Item) for the items of the types in TypeMask filed in cells that Bounds touches (an item may come more
+    // than once).
     template <typename FVisit>
-    void VisitBounds(const FBox& Bounds, FVisit&& Visit) const
+    void VisitBounds(const FBox& Bounds, uint32 TypeMask, FVisit&& Visit) const
     {
-        for (const FSpatialHashGrid& Grid : Levels)
+        const int32 QueryLevel = ChooseLevel(Bounds);
+        int32 NumBelow = 0;
+        for (int32 Level = 0; Level < QueryLevel; ++Level)
         {
-            if (!Grid.IsEmpty())
-            {
-                Grid.VisitRange(Grid.RangeOf(Bounds), Visit);
-            }
+            NumBelow += NumOwnItems[Level];
+        }
+        // The query's own grid holds the bodies of its level and every finer one.
+        if (NumBelow + NumOwnItems[QueryLevel] > 0)
+        {
+            const FSpatialHashGrid& Grid = Levels[QueryLevel];
+            Grid.VisitRange(Grid.RangeOf(Bounds),
+                            [&](int32 Entry)
+                            {
+                                if ((Entry & LevelMask) <= QueryLevel && HasType(Entry, TypeMask))
+                                {
+                                    Visit(ItemOf(Entry));
+                                }
+                            });
+        }
+        for (int32 Level = QueryLevel + 1; Level < NumLevels; ++Level)
+        {
+            VisitOwnInRange(Level, Bounds, TypeMask, Visit);
         }
     }
-    // Visit(Item) for the items filed in cells that the ray crosses before Limit (see FSpatialHashGrid).
+    // Visit(Item) for the items of the types in TypeMask filed in cells that the ray crosses before Limit (see
+    // FSpatialHashGrid).
     template <typename FVisit>
-    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
+    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit, uint32 TypeMask,
                       FVisit&& Visit) const
     {
-        for (const FSpatialHashGrid& Grid : Levels)
+        for (int32 Level = 0; Level < NumLevels; ++Level)
         {
-            if (!Grid.IsEmpty())
+            if (NumOwnItems[Level] > 0)
             {
-                Grid.VisitSegment(Start, Direction, Length, Limit, Visit);
+                Levels[Level].VisitSegment(Start, Direction, Length, Limit,
+                                           [&](int32 Entry)
+                                           {
+                                               if ((Entry & LevelMask) == Level && HasType(Entry, TypeMask))
+                                               {
+                                                   Visit(ItemOf(Entry));
+                                               }
+                                           });
             }
         }
     }
 
 private:
-    void ChooseCells(const FBox& Bounds, FBroadPhaseProxy& OutProxy) const;
+    static constexpr int32 LevelMask = (1 << LevelBits) - 1;
+    static constexpr int32 TypeMaskBits = (1 << TypeBits) - 1;
+
+    static int32 MakeEntry(int32 Item, const FProxy& Proxy)
+    {
+        return (Item << (LevelBits + TypeBits)) | (Proxy.ObjectType << LevelBits) | Proxy.Level;
+    }
+    static int32 ItemOf(int32 Entry) { return Entry >> (LevelBits + TypeBits); }
+    static bool HasType(int32 Entry, uint32 TypeMask)
+    {
+        return (TypeMask >> ((Entry >> LevelBits) & TypeMaskBits)) & 1u;
+    }
+
+    // The finest level whose cells Bounds covers at most MaxCellsPerBody of (the coarsest when none).
+    int32 ChooseLevel(const FBox& Bounds) const;
+    // Fills the proxy's level and ranges for Bounds.
+    void Place(const FBox& Bounds, FProxy& OutProxy) const;
+    template <typename FVisit>
+    void VisitOwnInRange(int32 Level, const FBox& Bounds, uint32 TypeMask, FVisit& Visit) const
+    {
+        if (NumOwnItems[Level] > 0)
+        {
+            const FSpatialHashGrid& Grid = Levels[Level];
+            Grid.VisitRange(Grid.RangeOf(Bounds),
+                            [&](int32 Entry)
+                            {
+                                if ((Entry & LevelMask) == Level && HasType(Entry, TypeMask))
+                                {
+                                    Visit(ItemOf(Entry));
+                                }
+                            });
+        }
+    }
 
     FSpatialHashGrid Levels[NumLevels];
+    // How many items have each level as their own.
+    int32 NumOwnItems[NumLevels] = {};
     int64 MaxCellsPerBody;
 };
+
+using FBroadPhaseProxy = FBroadPhase::FProxy;

@@ -46,7 +46,7 @@ void FCollisionScene::FImpl::Refresh(FBodySlot& Slot, int32 SlotIndex)
     }
     else if (Slot.Proxy.Level == INDEX_NONE)
     {
-        MovingPhase.Add(SlotIndex, Bounds, Slot.Proxy);
+        MovingPhase.Add(SlotIndex, Slot.Desc.ObjectType, Bounds, Slot.Proxy);
     }
     else
     {
@@ -77,7 +77,7 @@ void FCollisionScene::FImpl::BeginQuery()
             if (Slots[SlotIndex].Id != InvalidBodyId && Slots[SlotIndex].Desc.bStatic)
             {
                 const FBodyQueryData& Data = QueryData[SlotIndex];
-                StaticEntries.Add(FStaticGrid::FEntry{Data.BoundsMin, Data.BoundsMax, SlotIndex});
+                StaticEntries.Add(FStaticGrid::FEntry{Data.BoundsMin, Data.BoundsMax, SlotIndex, Data.ObjectType});
             }
         }
         StaticGrid.Build(StaticEntries);
@@ -164,8 +164,16 @@ void FCollisionScene::SetObjectType(FBodyId Body, ECollisionChannel ObjectType)
 {
     check(ObjectType < ECC_MAX);
     const int32 SlotIndex = Impl->SlotIndexOf(Body);
-    Impl->Slots[SlotIndex].Desc.ObjectType = ObjectType;
-    Impl->QueryData[SlotIndex].SetFilter(Impl->Slots[SlotIndex].Desc);
+    FBodySlot& Slot = Impl->Slots[SlotIndex];
+    if (Slot.Desc.ObjectType == ObjectType)
+    {
+        return;
+    }
+    Slot.Desc.ObjectType = ObjectType;
+    Impl->QueryData[SlotIndex].SetFilter(Slot.Desc);
+    // The indexes file bodies by type: refile it.
+    Impl->Unfile(Slot, SlotIndex);
+    Impl->Refresh(Slot, SlotIndex);
 }
 
 void FCollisionScene::SetResponses(FBodyId Body, const FCollisionResponseContainer& Responses)

@@ -92,16 +92,28 @@ struct FCollisionScene::FImpl
         Mark = QueryStamp;
         return true;
     }
+    // The object types that a querier with these responses meets with at least MinResponse, one bit each.
+    static uint32 TypesMeeting(const FCollisionResponseContainer& Querier, ECollisionResponse MinResponse)
+    {
+        uint32 Mask = 0;
+        for (int32 Type = 0; Type < ECC_MAX; ++Type)
+        {
+            Mask |= Querier.EnumArray[Type] >= MinResponse ? 1u << Type : 0u;
+        }
+        return Mask;
+    }
+    static bool HasType(uint32 TypeMask, int32 ObjectType) { return (TypeMask >> ObjectType) & 1u; }
+
     // Starts a query, then Visit(SlotIndex) once for each body, static or moving (unless the filter takes static
-    // bodies only), whose bounds meet Bounds.
+    // bodies only), of a type in TypeMask whose bounds meet Bounds.
     template <typename FVisit>
-    void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, FVisit&& Visit)
+    void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
     {
         BeginQuery();
         StaticGrid.VisitBounds(Bounds,
                                [&](const FStaticGrid::FEntry& Entry)
                                {
-                                   if (FirstVisit(Entry.Item))
+                                   if (HasType(TypeMask, Entry.ObjectType) && FirstVisit(Entry.Item))
                                    {
                                        Visit(Entry.Item);
                                    }
@@ -110,7 +122,7 @@ struct FCollisionScene::FImpl
         {
             return;
         }
-        MovingPhase.VisitBounds(Bounds,
+        MovingPhase.VisitBounds(Bounds, TypeMask,
                                 [&](int32 SlotIndex)
                                 {
                                     if (QueryData[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
@@ -119,19 +131,25 @@ struct FCollisionScene::FImpl
                                     }
                                 });
     }
-    // Starts a query, then Visit(SlotIndex, Bounds) for the bodies filed where the ray passes before Limit, static
-    // ones first (and only, when the filter says so). A body may come more than once: Visit tests its bounds, then
-    // FirstVisit.
+    // Starts a query, then Visit(SlotIndex, Bounds) for the bodies of a type in TypeMask filed where the ray passes
+    // before Limit, static ones first (and only, when the filter says so). A body may come more than once: Visit
+    // tests its bounds, then FirstVisit.
     template <typename FVisit>
     void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                      const FCollisionQueryFilter& Filter, FVisit&& Visit)
+                      const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
     {
         BeginQuery();
         StaticGrid.VisitSegment(Start, Direction, Length, Limit,
-                                [&](const FStaticGrid::FEntry& Entry) { Visit(Entry.Item, Entry.GetBounds()); });
+                                [&](const FStaticGrid::FEntry& Entry)
+                                {
+                                    if (HasType(TypeMask, Entry.ObjectType))
+                                    {
+                                        Visit(Entry.Item, Entry.GetBounds());
+                                    }
+                                });
         if (!Filter.bStaticOnly)
         {
-            MovingPhase.VisitSegment(Start, Direction, Length, Limit,
+            MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask,
                                      [&](int32 SlotIndex) { Visit(SlotIndex, QueryData[SlotIndex].GetBounds()); });
         }
     }

@@ -19,6 +19,7 @@ public:
         FVector Min;
         FVector Max;
         int32 Item = INDEX_NONE;
+        int32 ObjectType = 0;
 
         FBox GetBounds() const { return FBox(Min, Max); }
         bool Meets(const FBox& Box) const

@@ -153,6 +153,18 @@ private:
     // tests.
     FCollisionQueryFilter& PrepareQueryFilter(bool bForSweep);
 
+    // Where the last overlap test placed this component's shape. While the shape stands where it stood (a sphere
+    // turned about its centre, a capsule about its axis, or a move of nothing) and no collision setting changed, the
+    // overlaps cannot have changed on this side: the other side's moves test them from there.
+    struct FOverlapPlacement
+    {
+        bool bValid = false;
+        FCollisionShape Shape;
+        FTransform Transform;
+    };
+    FOverlapPlacement LastOverlapPlacement;
+    bool IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const;
+
     // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     FCollisionQueryFilter QueryFilterScratch;
     TArray<FBodyId> OverlapBodiesScratch;

@@ -172,7 +172,8 @@ TEST(BroadPhaseTest, OverlapsMatchEveryBodyTestedInTurn)
         for (int32 Query = 0; Query < 150; ++Query)
         {
             const FVector Center = Changing.RandomLocation();
-            const float Radius = Changing.Random.FRandRange(1, 600);
+            // Some queries are as large as an aggro sphere: they read coarser cells than the bodies' own.
+            const float Radius = Changing.Random.FRandRange(1, Query % 10 == 0 ? 3000 : 600);
             TArray<FBodyId> Expected;
             TArray<FBodyId> Unsure;
             for (const FReferenceBody& Body : Changing.Bodies)

@@ -157,6 +157,11 @@ TEST(LineTraceTest, ChannelsResponsesAndCollisionSettingsFilterBodies)
     World.Scene.SetObjectType(Wall, ECC_WorldDynamic);
     EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), Wall);
     World.Scene.SetObjectType(Wall, ECC_WorldStatic);
+    // A moving body's type counts the same way, also after it changed.
+    World.Scene.SetObjectType(Pawn, ECC_WorldStatic);
+    EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), InvalidBodyId);
+    World.Scene.SetObjectType(Pawn, ECC_Pawn);
+    EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), Pawn);
 
     // Ignore lists by owner and by body.
     FCollisionQueryFilter IgnoresOwner;
