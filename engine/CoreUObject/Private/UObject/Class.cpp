@@ -7,6 +7,8 @@
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
+
 // ----------------------------------------------------------------------------------------------------------------
 // UField
 
@@ -81,18 +83,62 @@ void UStruct::Link(bool bRelinkExistingProperties)
     *PropertyLinkTail = SuperStruct ? SuperStruct->PropertyLink : nullptr;
     *RefLinkTail = SuperStruct ? SuperStruct->RefLink : nullptr;
     *DestructorLinkTail = SuperStruct ? SuperStruct->DestructorLink : nullptr;
+    LinkReferenceSlots();
 }
 
-bool UStruct::IsChildOf(const UStruct* SomeBase) const
+void UStruct::LinkReferenceSlots()
 {
-    for (const UStruct* Struct = this; Struct; Struct = Struct->GetSuperStruct())
+    ReferenceSlots.Reset();
+    for (UProperty* Property = RefLink; Property; Property = Property->NextRef)
     {
-        if (Struct == SomeBase)
+        FReferenceSlot& Slot = ReferenceSlots.Emplace_GetRef();
+        Slot.Offset = Property->GetOffset_ForInternal();
+        Slot.Count = Property->ArrayDim;
+        Slot.Property = Property;
+        const UArrayProperty* Array = Cast<UArrayProperty>(Property);
+        if (Property->IsA(UObjectPropertyBase::StaticClass()))
         {
-            return true;
+            Slot.Kind = FReferenceSlot::EKind::Objects;
+        }
+        else if (Array && Array->Inner && Array->Inner->IsA(UObjectPropertyBase::StaticClass()) &&
+                 Array->Inner->ArrayDim == 1 && Array->Inner->GetOffset_ForInternal() == 0)
+        {
+            Slot.Kind = FReferenceSlot::EKind::ObjectArray;
+        }
+        else
+        {
+            Slot.Kind = FReferenceSlot::EKind::Property;
         }
     }
-    return false;
+}
+
+namespace
+{
+// Raised whenever a struct's super changes, so every chain of supers made before is made again on its next use.
+constinit uint32 GSuperChainVersion = 1;
+} // namespace
+
+uint32 UStruct::GetCurrentSuperChainVersion()
+{
+    return GSuperChainVersion;
+}
+
+void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
+{
+    SuperStruct = NewSuperStruct;
+    ++GSuperChainVersion;
+}
+
+const TArray<const UStruct*>& UStruct::RebuildSuperChain() const
+{
+    SuperChain.Reset();
+    for (const UStruct* Struct = this; Struct; Struct = Struct->GetSuperStruct())
+    {
+        SuperChain.Add(Struct);
+    }
+    std::reverse(SuperChain.begin(), SuperChain.end());
+    SuperChainVersion = GSuperChainVersion;
+    return SuperChain;
 }
 
 UProperty* UStruct::FindPropertyByName(FName InName) const

@@ -7,21 +7,13 @@
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
-#include <unordered_set>
-
 // ----------------------------------------------------------------------------------------------------------------
 // UObjectBaseUtility
 
 bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
 {
-    for (const UStruct* Class = GetClass(); Class; Class = Class->GetSuperStruct())
-    {
-        if (Class == SomeBase)
-        {
-            return true;
-        }
-    }
-    return false;
+    const UClass* Class = GetClass();
+    return Class && Class->IsChildOf(SomeBase);
 }
 
 FString UObjectBaseUtility::GetPathName(const UObject* StopOuter) const
@@ -72,7 +64,12 @@ bool UObjectBaseUtility::IsIn(const UObject* SomeOuter) const
 void UObjectBaseUtility::MarkPendingKill()
 {
     checkf(!IsRooted(), TEXT("Cannot destroy %s: it is in the root set"), *GetFullName());
-    SetFlags(RF_PendingKill);
+    if (!IsPendingKill())
+    {
+        SetFlags(RF_PendingKill);
+        FObjectRegistry& Registry = FObjectRegistry::Get();
+        Registry.PendingKill.Add(Registry.Items[GetUniqueID()]);
+    }
 }
 
 // ----------------------------------------------------------------------------------------------------------------
@@ -80,17 +77,11 @@ void UObjectBaseUtility::MarkPendingKill()
 
 IMPLEMENT_CLASS_NO_NATIVES(UObject)
 
-UObject::UObject()
-{
-}
+UObject::UObject() {}
 
-UObject::UObject(const FObjectInitializer& ObjectInitializer)
-{
-}
+UObject::UObject(const FObjectInitializer& ObjectInitializer) {}
 
-UObject::UObject(EStaticConstructor, EObjectFlags InFlags) : UObjectBaseUtility(InFlags)
-{
-}
+UObject::UObject(EStaticConstructor, EObjectFlags InFlags) : UObjectBaseUtility(InFlags) {}
 
 UWorld* UObject::GetWorld() const
 {
@@ -423,80 +414,6 @@ void ForEachObject(const std::function<void(UObject*)>& Visitor)
 int32 GetNumObjects()
 {
     return FObjectRegistry::Get().NumLiveObjects;
-}
-
-// ----------------------------------------------------------------------------------------------------------------
-// Freeing
-
-namespace
-{
-std::unordered_set<const UObject*>* ObjectsBeingFreed = nullptr;
-
-bool IsBeingFreed(const UObject* Object)
-{
-    return Object && ObjectsBeingFreed->count(Object) != 0;
-}
-} // namespace
-
-int32 CollectGarbage()
-{
-    FObjectRegistry& Registry = FObjectRegistry::Get();
-    std::unordered_set<const UObject*> Doomed;
-    TArray<UObject*> DoomedInOrder;
-
-    // An object goes when it, or any of its outers, is pending kill (components go with their actor).
-    for (const FObjectItem& Item : Registry.Items)
-    {
-        UObject* Object = static_cast<UObject*>(Item.Object);
-        if (!Object || Object->IsRooted() || GUObjectAllocator.ResidesInPermanentPool(Object))
-        {
-            continue;
-        }
-        for (const UObject* Candidate = Object; Candidate; Candidate = Candidate->GetOuter())
-        {
-            if (Candidate->IsPendingKill())
-            {
-                Doomed.insert(Object);
-                DoomedInOrder.Add(Object);
-                break;
-            }
-        }
-    }
-    if (DoomedInOrder.IsEmpty())
-    {
-        return 0;
-    }
-
-    // Clear every reflected reference that a surviving object holds to a doomed one.
-    ObjectsBeingFreed = &Doomed;
-    for (const FObjectItem& Item : Registry.Items)
-    {
-        UObject* Object = static_cast<UObject*>(Item.Object);
-        if (!Object || Doomed.count(Object) || !Object->GetClass())
-        {
-            continue;
-        }
-        for (UProperty* Property = Object->GetClass()->RefLink; Property; Property = Property->NextRef)
-        {
-            Property->ClearReferencesTo(Property->ContainerPtrToValuePtr<void>(Object), &IsBeingFreed);
-        }
-    }
-    ObjectsBeingFreed = nullptr;
-
-    for (UObject* Object : DoomedInOrder)
-    {
-        Object->SetFlags(RF_BeginDestroyed | RF_Unreachable);
-        Object->BeginDestroy();
-    }
-    // Destructors run after every BeginDestroy; a destructor never uses another object.
-    for (int32 I = DoomedInOrder.Num() - 1; I >= 0; --I)
-    {
-        UObject* Object = DoomedInOrder[I];
-        Object->~UObject();
-        GUObjectAllocator.FreeUObject(Object);
-    }
-    UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), DoomedInOrder.Num());
-    return DoomedInOrder.Num();
 }
 
 // ----------------------------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
-// The object system's bookkeeping: the object array (slots with serial numbers for weak references), the hash
-// of objects by outer and name, allocations waiting for their constructor, and objects waiting for their
-// deferred registration. Private to CoreUObject.
+// The object system's bookkeeping: the object array (slots with serial numbers for weak references, and each
+// object's inner objects), the hash of objects by outer and name, the objects marked pending kill, allocations
+// waiting for their constructor, and objects waiting for their deferred registration. Private to CoreUObject.
 #pragma once
 
 #include "Containers/Array.h"
@@ -18,6 +18,12 @@ struct FObjectItem
 {
     UObjectBase* Object = nullptr;
     int32 SerialNumber = 0;
+    // The objects whose outer this one is, as a list through their slots (indexes into the object array), so the
+    // garbage collector finds what goes with an object without looking at every other one.
+    int32 FirstInner = INDEX_NONE;
+    int32 NextSibling = INDEX_NONE;
+    int32 PrevSibling = INDEX_NONE;
+    int32 OuterIndex = INDEX_NONE;
 };
 
 struct FPendingAllocation
@@ -58,6 +64,9 @@ struct FObjectRegistry
     int32 NextSerialNumber = 1;
     int32 NumLiveObjects = 0;
     std::unordered_map<FObjectKey, std::vector<UObjectBase*>, FObjectKeyHash> Hash;
+    // The slots of objects marked pending kill since the last collection (with their serial numbers, as a slot may
+    // have been reused since).
+    TArray<FObjectItem> PendingKill;
     TArray<FPendingAllocation> PendingAllocations;
     TArray<FPendingRegistrant> PendingRegistrants;
     bool bInitialized = false;
@@ -66,11 +75,10 @@ struct FObjectRegistry
     void RemoveObject(UObjectBase* Object);
     void HashObject(UObjectBase* Object);
     void UnhashObject(UObjectBase* Object);
+    // Puts the object into its outer's list of inner objects, or takes it out.
+    void LinkToOuter(UObjectBase* Object);
+    void UnlinkFromOuter(UObjectBase* Object);
 
     // Created on first use and never destroyed, so objects stay reachable (and valid) until the process ends.
     static FObjectRegistry& Get();
-
-    // Direct access for UObjectBase, which keeps these fields private.
-    static void SetIndex(UObjectBase* Object, int32 Index);
-    static void SetFields(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name);
 };

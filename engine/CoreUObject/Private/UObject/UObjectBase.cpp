@@ -41,11 +41,61 @@ void FObjectRegistry::RemoveObject(UObjectBase* Object)
     const int32 Index = Object->InternalIndex;
     if (Items.IsValidIndex(Index) && Items[Index].Object == Object)
     {
-        Items[Index].Object = nullptr;
-        Items[Index].SerialNumber = 0;
+        UnlinkFromOuter(Object);
+        // Inner objects that outlive their outer (rooted ones) keep no link to the slot, which may be reused.
+        for (int32 Inner = Items[Index].FirstInner; Inner != INDEX_NONE;)
+        {
+            FObjectItem& InnerItem = Items[Inner];
+            Inner = InnerItem.NextSibling;
+            InnerItem.OuterIndex = InnerItem.NextSibling = InnerItem.PrevSibling = INDEX_NONE;
+        }
+        Items[Index] = FObjectItem();
         FreeSlots.Add(Index);
         --NumLiveObjects;
     }
+}
+
+void FObjectRegistry::LinkToOuter(UObjectBase* Object)
+{
+    const UObjectBase* Outer = Object->OuterPrivate;
+    const int32 Index = Object->InternalIndex;
+    if (!Outer || !Items.IsValidIndex(Index) || !Items.IsValidIndex(Outer->InternalIndex))
+    {
+        return;
+    }
+    FObjectItem& Item = Items[Index];
+    FObjectItem& OuterItem = Items[Outer->InternalIndex];
+    Item.OuterIndex = Outer->InternalIndex;
+    Item.PrevSibling = INDEX_NONE;
+    Item.NextSibling = OuterItem.FirstInner;
+    if (Item.NextSibling != INDEX_NONE)
+    {
+        Items[Item.NextSibling].PrevSibling = Index;
+    }
+    OuterItem.FirstInner = Index;
+}
+
+void FObjectRegistry::UnlinkFromOuter(UObjectBase* Object)
+{
+    const int32 Index = Object->InternalIndex;
+    if (!Items.IsValidIndex(Index) || Items[Index].OuterIndex == INDEX_NONE)
+    {
+        return;
+    }
+    FObjectItem& Item = Items[Index];
+    if (Item.PrevSibling != INDEX_NONE)
+    {
+        Items[Item.PrevSibling].NextSibling = Item.NextSibling;
+    }
+    else
+    {
+        Items[Item.OuterIndex].FirstInner = Item.NextSibling;
+    }
+    if (Item.NextSibling != INDEX_NONE)
+    {
+        Items[Item.NextSibling].PrevSibling = Item.PrevSibling;
+    }
+    Item.OuterIndex = Item.NextSibling = Item.PrevSibling = INDEX_NONE;
 }
 
 void FObjectRegistry::HashObject(UObjectBase* Object)
@@ -79,18 +129,6 @@ void FObjectRegistry::UnhashObject(UObjectBase* Object)
     }
 }
 
-void FObjectRegistry::SetIndex(UObjectBase* Object, int32 Index)
-{
-    Object->InternalIndex = Index;
-}
-
-void FObjectRegistry::SetFields(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name)
-{
-    Object->ClassPrivate = Class;
-    Object->OuterPrivate = Outer;
-    Object->NamePrivate = Name;
-}
-
 // ----------------------------------------------------------------------------------------------------------------
 // UObjectBase
 
@@ -109,6 +147,7 @@ UObjectBase::UObjectBase()
             Pending.RemoveAt(I);
             InternalIndex = Registry.AddObject(this);
             Registry.HashObject(this);
+            Registry.LinkToOuter(this);
             return;
         }
     }
@@ -145,10 +184,12 @@ void UObjectBase::DeferredRegister(UClass* UClassStaticClass, const TCHAR* Packa
     FObjectRegistry& Registry = FObjectRegistry::Get();
     UPackage* Package = CreatePackage(nullptr, PackageName);
     Registry.UnhashObject(this);
+    Registry.UnlinkFromOuter(this);
     OuterPrivate = Package;
     ClassPrivate = UClassStaticClass;
     NamePrivate = FName(InName);
     Registry.HashObject(this);
+    Registry.LinkToOuter(this);
     if (ClassPrivate == UClass::StaticClass())
     {
         UClass* AsClass = static_cast<UClass*>(static_cast<UObject*>(this));

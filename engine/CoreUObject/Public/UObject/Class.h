@@ -62,11 +62,24 @@ public:
     // Builds the property chains from the child list (this struct's properties, then the super struct's). With
     // relinking off, the properties keep their positions and the struct keeps its size.
     virtual void Link(bool bRelinkExistingProperties);
+    // Builds ReferenceSlots from RefLink (Link does this).
+    void LinkReferenceSlots();
     void StaticLink(bool bRelinkExistingProperties = false) { Link(bRelinkExistingProperties); }
 
     UStruct* GetSuperStruct() const { return SuperStruct; }
-    void SetSuperStruct(UStruct* NewSuperStruct) { SuperStruct = NewSuperStruct; }
-    bool IsChildOf(const UStruct* SomeBase) const;
+    void SetSuperStruct(UStruct* NewSuperStruct);
+    // True when SomeBase is this struct or one of its super structs: two reads of the structs' chains of supers
+    // (a struct at depth D is entry D of the chain of every struct derived from it), no walk.
+    bool IsChildOf(const UStruct* SomeBase) const
+    {
+        if (!SomeBase)
+        {
+            return false;
+        }
+        const TArray<const UStruct*>& Chain = GetSuperChain();
+        const int32 BaseDepth = SomeBase->GetSuperChain().Num() - 1;
+        return BaseDepth < Chain.Num() && Chain.GetData()[BaseDepth] == SomeBase;
+    }
     int32 GetPropertiesSize() const { return PropertiesSize; }
     int32 GetMinAlignment() const { return MinAlignment; }
     int32 GetStructureSize() const { return PropertiesSize; }
@@ -82,8 +95,40 @@ public:
     UProperty* PropertyLink = nullptr;
     // The properties that hold object references (objects, classes, arrays of them).
     UProperty* RefLink = nullptr;
+    // The same references as places in a value of the struct, built with RefLink, so the garbage collector reads
+    // them without a call per property: Count object pointers at Offset, or an array of object pointers there,
+    // or (for any other kind of property) the property itself, which clears its own references.
+    struct FReferenceSlot
+    {
+        enum class EKind : uint8
+        {
+            Objects,
+            ObjectArray,
+            Property,
+        };
+        int32 Offset = 0;
+        int32 Count = 1;
+        EKind Kind = EKind::Objects;
+        UProperty* Property = nullptr;
+    };
+    TArray<FReferenceSlot> ReferenceSlots;
     // The properties whose values need destruction (arrays).
     UProperty* DestructorLink = nullptr;
+
+private:
+    // This struct's supers from the root down, then this struct; made on first use and again after any struct's
+    // super changed (SuperChainVersion behind the current version).
+    const TArray<const UStruct*>& GetSuperChain() const
+    {
+        return SuperChainVersion == GetCurrentSuperChainVersion() ? SuperChain : RebuildSuperChain();
+    }
+    const TArray<const UStruct*>& RebuildSuperChain() const;
+    static uint32 GetCurrentSuperChainVersion();
+
+    mutable TArray<const UStruct*> SuperChain;
+    mutable uint32 SuperChainVersion = 0;
+
+public:
 };
 
 // ----------------------------------------------------------------------------------------------------------------

@@ -34,8 +34,13 @@ void UActorComponent::PostInitProperties()
 
 AActor* UActorComponent::GetOwner() const
 {
-    UObject* Outer = GetOuter();
-    return Outer && Outer->IsA(AActor::StaticClass()) ? static_cast<AActor*>(Outer) : nullptr;
+    if (!bOwnerCached)
+    {
+        UObject* Outer = GetOuter();
+        CachedOwner = Outer && Outer->IsA(AActor::StaticClass()) ? static_cast<AActor*>(Outer) : nullptr;
+        bOwnerCached = true;
+    }
+    return CachedOwner;
 }
 
 UWorld* UActorComponent::GetWorld() const

@@ -63,6 +63,10 @@ private:
     bool bRegistered = false;
     bool bHasBeenInitialized = false;
     UWorld* World = nullptr;
+    // The owner, found on first use: a component's outer never changes once it is made, and moves and queries ask
+    // for the owner many times a frame.
+    mutable AActor* CachedOwner = nullptr;
+    mutable bool bOwnerCached = false;
 
     friend class UWorld;
     friend class AActor;
