@@ -1,7 +1,7 @@
 # Shared set-up for play.sh and test.sh: installs the Debian packages the build needs (when run as root) and
 # configures and builds a tree. Sourced, not run.
 
-TRELK_PACKAGES="cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libpng-dev zlib1g-dev"
+TRELK_PACKAGES="cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libpng-dev zlib1g-dev clang libclang-rt-dev"
 
 trelk_ensure_packages() {
     local missing=()
