@@ -23,13 +23,17 @@ void FSoakCheck::FSample::TakePeak(const FSample& Other)
 
 void FSoakCheck::AddTraceLine(const std::string& Line)
 {
-    // FNV-1a over the bytes of the line and the line break that ends it.
+    // FNV-1a over the bytes of the line and the line break that ends it (through a plain pointer: an hour's trace
+    // is gigabytes, and unoptimised builds call a function for every step of a string's iterator).
     constexpr uint64 Prime = 0x100000001b3ull;
-    for (const char C : Line)
+    uint64 Value = Hash;
+    const uint8* Bytes = reinterpret_cast<const uint8*>(Line.data());
+    const uint8* const End = Bytes + Line.size();
+    for (; Bytes != End; ++Bytes)
     {
-        Hash = (Hash ^ static_cast<uint8>(C)) * Prime;
+        Value = (Value ^ *Bytes) * Prime;
     }
-    Hash = (Hash ^ static_cast<uint8>('\n')) * Prime;
+    Hash = (Value ^ static_cast<uint8>('\n')) * Prime;
     ++NumLines;
 }
 
