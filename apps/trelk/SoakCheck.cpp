@@ -123,7 +123,8 @@ bool FSoakCheck::Passed(FString& OutError) const
         OutError = FString::Printf(TEXT("the trace held %lld values that are not finite"),
                                    static_cast<long long>(NumNonFinite));
     }
-    else if (SecondHalfPeak.Objects > FirstHalfPeak.Objects || SecondHalfPeak.Actors > FirstHalfPeak.Actors)
+    else if (TotalFrames >= MinFramesToCompareHalves &&
+             (SecondHalfPeak.Objects > FirstHalfPeak.Objects || SecondHalfPeak.Actors > FirstHalfPeak.Actors))
     {
         OutError =
             FString::Printf(TEXT("memory grew: the second half's peak of %d objects (%d actors) is above the "

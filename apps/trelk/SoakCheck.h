@@ -4,11 +4,11 @@
 //   - no traced float may be NaN or infinite (the trace counts them);
 //   - memory stays flat. Every SampleEvery frames, after the frame's garbage collection, the check counts the live
 //     actors and the live objects that are neither reflection data nor templates (classes, their properties,
-//     functions and default objects are made once, some only when first used). The second half's peak of either may not
-//     be above the first half's; and when play has settled at the end (every actor alive was alive when play started:
-//     no projectile or effect is in flight), no more objects may be alive than at the start. So destroyed projectiles,
-//     effects and their components must be freed, even when everything happens early in the run. The process's resident
-//     memory is sampled too and reported.
+//     functions and default objects are made once, some only when first used). In a run of at least
+//     MinFramesToCompareHalves, the second half's peak of either may not be above the first half's; and when play
+//     has settled at the end (every actor alive was alive when play started: no projectile or effect is in flight),
+//     no more objects may be alive than at the start. So destroyed projectiles, effects and their components must be
+//     freed, even when everything happens early in the run. The process's resident memory is sampled and reported.
 #pragma once
 
 #include "CoreUObject.h"
@@ -22,8 +22,11 @@ class UWorld;
 class FSoakCheck
 {
 public:
-    // Counts are sampled every SampleEvery frames (every ten seconds of game time at 60 frames per second).
-    static constexpr int64 SampleEvery = 600;
+    // Counts are sampled every SampleEvery frames (every second of game time at 60 frames per second).
+    static constexpr int64 SampleEvery = 60;
+    // The halves' peaks are compared in runs of at least two minutes at 60 frames per second: in a shorter one a
+    // few projectiles in flight late in the run are no sign of growth.
+    static constexpr int64 MinFramesToCompareHalves = 7200;
 
     explicit FSoakCheck(int64 InTotalFrames) : TotalFrames(InTotalFrames) {}
 

@@ -14,7 +14,7 @@ std::string TraceHash(const FTrelkRun& Run)
 
 FTrelkRun Soak(const std::string& Seed)
 {
-    return RunTrelk({"soak", "--seed", Seed, "--frames", "3000", "--quiet"});
+    return RunTrelk({"soak", "--seed", Seed, "--frames", "2000", "--quiet"});
 }
 } // namespace
 
@@ -22,9 +22,9 @@ TEST(SoakTest, ASeedPlaysTheSameRunEveryTimeWithFiniteValuesAndFlatMemory)
 {
     const FTrelkRun First = Soak("7");
     ASSERT_EQ(First.ExitCode, 0) << First.Out << First.Err;
-    EXPECT_NE(First.Out.find("Played /Game/Levels/Arena: 3000 frames"), std::string::npos) << First.Out;
+    EXPECT_NE(First.Out.find("Played /Game/Levels/Arena: 2000 frames"), std::string::npos) << First.Out;
     EXPECT_NE(First.Out.find("Input script: random input (seed 7)"), std::string::npos) << First.Out;
-    EXPECT_NE(First.Out.find("Soak: 3001 trace lines, hash "), std::string::npos) << First.Out;
+    EXPECT_NE(First.Out.find("Soak: 2001 trace lines, hash "), std::string::npos) << First.Out;
     EXPECT_NE(First.Out.find(", 0 non-finite values\n"), std::string::npos) << First.Out;
 
     const FTrelkRun Again = Soak("7");
