@@ -66,6 +66,8 @@ void UStruct::Link(bool bRelinkExistingProperties)
             continue;
         }
         UProperty* Property = static_cast<UProperty*>(Field);
+        Property->PlainArgumentSize =
+            Property->bPlainScriptCopy && !Property->HasAnyPropertyFlags(CPF_OutParm) ? Property->GetSize() : 0;
         *PropertyLinkTail = Property;
         PropertyLinkTail = &Property->PropertyLinkNext;
         if (Property->ContainsObjectReference())

@@ -57,8 +57,7 @@ struct FFrame
         if constexpr (std::is_trivially_copyable_v<T>)
         {
             UProperty* Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
-            if (!Code && Property && Property->bPlainScriptCopy && Property->GetSize() == sizeof(T) &&
-                !Property->HasAnyPropertyFlags(CPF_OutParm))
+            if (!Code && Property && Property->PlainArgumentSize == sizeof(T))
             {
                 PropertyChainForCompiledIn = Property->Next;
                 MostRecentProperty = Property;
