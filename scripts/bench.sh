@@ -39,8 +39,15 @@ for name, run in runs.items():
         if key not in skip and isinstance(value, (int, float)):
             print(f"{name} {key} {value:.4g}")
 
+def find(name):
+    # A benchmark's name may carry its settings after its arguments ("BM_EnemyFrame/1000/iterations:600").
+    for full, run in runs.items():
+        if full == name or full.startswith(name + "/") and ":" in full[len(name) + 1:]:
+            return run
+    return None
+
 def time_ns(name, field="cpu_time"):
-    run = runs.get(name)
+    run = find(name)
     return run[field] * to_ns[run["time_unit"]] if run else None
 
 print()

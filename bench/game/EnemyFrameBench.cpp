@@ -177,5 +177,7 @@ void BM_EnemyFrame(benchmark::State& State)
         benchmark::Counter(static_cast<double>(Arena.GetNumEnemies()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnemyFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Frames differ a lot (enemies walk, pause, reload and shoot in waves), so each figure is the mean of ten seconds of
+// play.
+BENCHMARK(BM_EnemyFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(600)->Unit(benchmark::kMillisecond);
 } // namespace
