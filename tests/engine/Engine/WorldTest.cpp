@@ -264,6 +264,26 @@ TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)
     EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Outside));
 }
 
+TEST_F(WorldTest, ASweepSkipsActorsAttachedBelowItsActorUntilTheyAreDetached)
+{
+    ATestActor* Mover = Spawn();
+    Mover->Sphere->SetCollisionProfileName(FName(TEXT("Projectile")));
+    AStaticMeshActor* Carried = SpawnCrate(FVector(300.0f, 0.0f, 0.0f));
+    Carried->GetRootComponent()->Mobility = EComponentMobility::Movable;
+    Carried->AttachRootComponentToActor(Mover);
+    World->BeginPlay();
+
+    FHitResult Hit;
+    EXPECT_TRUE(Mover->SetActorLocation(FVector(100.0f, 0.0f, 0.0f), true, &Hit));
+    EXPECT_FALSE(Hit.bBlockingHit);
+    EXPECT_NEAR(Carried->GetActorLocation().X, 400.0f, 0.01f);
+    // Put down in the same frame, it is in the way at once.
+    Carried->DetachRootComponentFromParent();
+    EXPECT_TRUE(Mover->SetActorLocation(FVector(600.0f, 0.0f, 0.0f), true, &Hit));
+    EXPECT_TRUE(Hit.bBlockingHit);
+    EXPECT_EQ(Hit.GetActor(), Carried);
+}
+
 TEST_F(WorldTest, ASweepingMoveStopsAtABlockingBodyAndSendsHitEvents)
 {
     AStaticMeshActor* Wall = SpawnCrate(FVector(300.0f, 0.0f, 0.0f));

@@ -551,7 +551,21 @@ FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter(bool bForSweep)
     QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());
     if (bForSweep && Owner && Owner->GetRootComponent())
     {
-        AddAttachedActorIds(*Owner->GetRootComponent(), Owner, QueryFilterScratch.IgnoredOwnerIds);
+        const UWorld* World = GetWorld();
+        const uint64 Frame = World ? World->GetFrameNumber() : 0;
+        const uint64 Serial = USceneComponent::GetAttachmentSerial();
+        if (!World || !bAttachedActorIdsValid || AttachedActorIdsFrame != Frame || AttachedActorIdsSerial != Serial)
+        {
+            AttachedActorIds.Reset();
+            AddAttachedActorIds(*Owner->GetRootComponent(), Owner, AttachedActorIds);
+            AttachedActorIdsFrame = Frame;
+            AttachedActorIdsSerial = Serial;
+            bAttachedActorIdsValid = World != nullptr;
+        }
+        for (const int32 Id : AttachedActorIds)
+        {
+            QueryFilterScratch.IgnoredOwnerIds.AddUnique(Id);
+        }
     }
     QueryFilterScratch.IgnoredBodies.Reset();
     QueryFilterScratch.IgnoredBodies.Add(BodyId);

@@ -80,6 +80,7 @@ bool USceneComponent::AttachTo(USceneComponent* InParent, FName InSocketName, EA
     AttachParent = InParent;
     AttachSocketName = InSocketName;
     InParent->AttachChildren.AddUnique(this);
+    NoteAttachmentChange();
 
     switch (AttachType)
     {
@@ -98,6 +99,21 @@ bool USceneComponent::AttachTo(USceneComponent* InParent, FName InSocketName, EA
     return true;
 }
 
+namespace
+{
+constinit uint64 GAttachmentSerial = 0;
+} // namespace
+
+uint64 USceneComponent::GetAttachmentSerial()
+{
+    return GAttachmentSerial;
+}
+
+void USceneComponent::NoteAttachmentChange()
+{
+    ++GAttachmentSerial;
+}
+
 void USceneComponent::SnapTo(USceneComponent* InParent, FName InSocketName)
 {
     AttachTo(InParent, InSocketName, EAttachLocation::SnapToTarget);
@@ -110,6 +126,7 @@ void USceneComponent::DetachFromParent(bool bMaintainWorldPosition, bool bCallMo
         return;
     }
     AttachParent->AttachChildren.Remove(this);
+    NoteAttachmentChange();
     AttachParent = nullptr;
     AttachSocketName = NAME_None;
     if (bMaintainWorldPosition)
@@ -373,6 +390,7 @@ void USceneComponent::OnRegister()
     if (AttachParent)
     {
         AttachParent->AttachChildren.AddUnique(this);
+        NoteAttachmentChange();
     }
     UpdateComponentToWorld(true);
 }
@@ -393,6 +411,7 @@ void USceneComponent::OnUnregister()
     if (AttachParent && AttachParent->GetOwner() != Owner)
     {
         AttachParent->AttachChildren.Remove(this);
+        NoteAttachmentChange();
         AttachParent = nullptr;
         AttachSocketName = NAME_None;
     }

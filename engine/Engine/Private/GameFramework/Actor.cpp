@@ -294,6 +294,7 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
         return false;
     }
     RootComponent = NewRootComponent;
+    USceneComponent::NoteAttachmentChange();
     return true;
 }
 
@@ -362,6 +363,7 @@ void AActor::RegisterAllComponents()
         if (Scene && Scene->AttachParent)
         {
             Scene->AttachParent->AttachChildren.AddUnique(Scene);
+            USceneComponent::NoteAttachmentChange();
         }
     }
     for (UActorComponent* Component : OwnedComponents)

@@ -165,6 +165,14 @@ private:
     FOverlapPlacement LastOverlapPlacement;
     bool IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const;
 
+    // The actors attached below this component's actor, which its sweeps skip: worked out again in a new frame or
+    // after any attachment changed (ids of destroyed objects are reused only once garbage is collected, at the end of
+    // a frame).
+    TArray<int32> AttachedActorIds;
+    uint64 AttachedActorIdsFrame = 0;
+    uint64 AttachedActorIdsSerial = 0;
+    bool bAttachedActorIdsValid = false;
+
     // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     FCollisionQueryFilter QueryFilterScratch;
     TArray<FBodyId> OverlapBodiesScratch;

@@ -26,6 +26,10 @@ public:
     FName GetAttachSocketName() const { return AttachSocketName; }
     const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
     bool IsAttachedTo(const USceneComponent* TestComp) const;
+    // Raised whenever any component's list of children changes, so that what is worked out from attachment trees
+    // can be kept until one changes.
+    static uint64 GetAttachmentSerial();
+    static void NoteAttachmentChange();
 
     // World transform.
     const FTransform& GetComponentTransform() const { return ComponentToWorld; }
