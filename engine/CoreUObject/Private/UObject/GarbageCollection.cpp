@@ -121,6 +121,22 @@ void FindDoomed(FObjectRegistry& Registry, TArray<UObject*>& OutDoomed)
               [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
 }
 
+// Asks for the cache lines that hold Object's reflected references (the first few of them).
+void PrefetchReferences(const UObject* Object)
+{
+    const UClass* Class = Object ? Object->GetClass() : nullptr;
+    if (!Class)
+    {
+        return;
+    }
+    constexpr int32 MaxSlots = 4;
+    const int32 NumSlots = Class->ReferenceSlots.Num() < MaxSlots ? Class->ReferenceSlots.Num() : MaxSlots;
+    for (int32 I = 0; I < NumSlots; ++I)
+    {
+        __builtin_prefetch(reinterpret_cast<const uint8*>(Object) + Class->ReferenceSlots.GetData()[I].Offset);
+    }
+}
+
 void ClearReferences(uint8* Container, const UStruct& Struct, const FDoomedSet& Doomed)
 {
     for (const UStruct::FReferenceSlot& Slot : Struct.ReferenceSlots)
@@ -173,9 +189,23 @@ int32 CollectGarbage()
     // Clear every reflected reference that a surviving object holds to a doomed one.
     const FDoomedSet DoomedSet(Doomed);
     DoomedForProperties = &DoomedSet;
-    for (const FObjectItem& Item : Registry.Items)
+    // Reading every object is bound by memory latency, not by the work: each object's header is asked for
+    // HeaderAhead objects early, and the places of its references (found through the header) SlotsAhead early.
+    constexpr int32 HeaderAhead = 16;
+    constexpr int32 SlotsAhead = 8;
+    const FObjectItem* Items = Registry.Items.GetData();
+    const int32 NumItems = Registry.Items.Num();
+    for (int32 Index = 0; Index < NumItems; ++Index)
     {
-        UObject* Object = static_cast<UObject*>(Item.Object);
+        if (Index + HeaderAhead < NumItems)
+        {
+            __builtin_prefetch(Items[Index + HeaderAhead].Object);
+        }
+        if (Index + SlotsAhead < NumItems)
+        {
+            PrefetchReferences(static_cast<const UObject*>(Items[Index + SlotsAhead].Object));
+        }
+        UObject* Object = static_cast<UObject*>(Items[Index].Object);
         if (!Object || Object->HasAnyFlags(RF_Unreachable) || !Object->GetClass())
         {
             continue;
