@@ -384,8 +384,27 @@ void UWorld::TickActors(float DeltaSeconds)
     // Actors spawned during the frame are appended and start ticking next frame; destroyed ones are skipped.
     const TArray<AActor*>& Actors = PersistentLevel->Actors;
     const int32 NumActors = Actors.Num();
+    // Most actors of a large level do little or nothing in a frame, so walking them is bound by memory latency:
+    // an actor is asked for ActorAhead actors early, its components' tick settings ComponentsAhead early.
+    constexpr int32 ActorAhead = 8;
+    constexpr int32 ComponentsAhead = 4;
     for (int32 I = 0; I < NumActors; ++I)
     {
+        if (I + ActorAhead < NumActors && Actors[I + ActorAhead])
+        {
+            __builtin_prefetch(Actors[I + ActorAhead]);
+            __builtin_prefetch(&Actors[I + ActorAhead]->OwnedComponents);
+        }
+        if (I + ComponentsAhead < NumActors && Actors[I + ComponentsAhead])
+        {
+            for (const UActorComponent* Component : Actors[I + ComponentsAhead]->OwnedComponents)
+            {
+                if (Component)
+                {
+                    __builtin_prefetch(&Component->PrimaryComponentTick);
+                }
+            }
+        }
         AActor* Actor = Actors[I];
         if (!Actor || Actor->IsPendingKill() || !Actor->HasActorBegunPlay())
         {
