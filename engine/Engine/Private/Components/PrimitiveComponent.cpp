@@ -551,16 +551,13 @@ FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter(bool bForSweep)
     QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());
     if (bForSweep && Owner && Owner->GetRootComponent())
     {
-        const UWorld* World = GetWorld();
-        const uint64 Frame = World ? World->GetFrameNumber() : 0;
-        const uint64 Serial = USceneComponent::GetAttachmentSerial();
-        if (!World || !bAttachedActorIdsValid || AttachedActorIdsFrame != Frame || AttachedActorIdsSerial != Serial)
+        const uint32 Serial = Owner->GetAttachmentSerial();
+        if (!bAttachedActorIdsValid || AttachedActorIdsSerial != Serial)
         {
             AttachedActorIds.Reset();
             AddAttachedActorIds(*Owner->GetRootComponent(), Owner, AttachedActorIds);
-            AttachedActorIdsFrame = Frame;
             AttachedActorIdsSerial = Serial;
-            bAttachedActorIdsValid = World != nullptr;
+            bAttachedActorIdsValid = true;
         }
         for (const int32 Id : AttachedActorIds)
         {

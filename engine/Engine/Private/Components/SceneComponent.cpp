@@ -76,11 +76,12 @@ bool USceneComponent::AttachTo(USceneComponent* InParent, FName InSocketName, EA
     if (AttachParent && AttachParent != InParent)
     {
         AttachParent->AttachChildren.Remove(this);
+        NoteAttachmentChange(AttachParent);
     }
     AttachParent = InParent;
     AttachSocketName = InSocketName;
     InParent->AttachChildren.AddUnique(this);
-    NoteAttachmentChange();
+    NoteAttachmentChange(InParent);
 
     switch (AttachType)
     {
@@ -99,19 +100,15 @@ bool USceneComponent::AttachTo(USceneComponent* InParent, FName InSocketName, EA
     return true;
 }
 
-namespace
+void USceneComponent::NoteAttachmentChange(USceneComponent* Parent)
 {
-constinit uint64 GAttachmentSerial = 0;
-} // namespace
-
-uint64 USceneComponent::GetAttachmentSerial()
-{
-    return GAttachmentSerial;
-}
-
-void USceneComponent::NoteAttachmentChange()
-{
-    ++GAttachmentSerial;
+    for (USceneComponent* Node = Parent; Node; Node = Node->AttachParent)
+    {
+        if (AActor* Owner = Node->GetOwner())
+        {
+            Owner->NoteAttachmentChange();
+        }
+    }
 }
 
 void USceneComponent::SnapTo(USceneComponent* InParent, FName InSocketName)
@@ -126,7 +123,7 @@ void USceneComponent::DetachFromParent(bool bMaintainWorldPosition, bool bCallMo
         return;
     }
     AttachParent->AttachChildren.Remove(this);
-    NoteAttachmentChange();
+    NoteAttachmentChange(AttachParent);
     AttachParent = nullptr;
     AttachSocketName = NAME_None;
     if (bMaintainWorldPosition)
@@ -390,7 +387,7 @@ void USceneComponent::OnRegister()
     if (AttachParent)
     {
         AttachParent->AttachChildren.AddUnique(this);
-        NoteAttachmentChange();
+        NoteAttachmentChange(AttachParent);
     }
     UpdateComponentToWorld(true);
 }
@@ -411,7 +408,7 @@ void USceneComponent::OnUnregister()
     if (AttachParent && AttachParent->GetOwner() != Owner)
     {
         AttachParent->AttachChildren.Remove(this);
-        NoteAttachmentChange();
+        NoteAttachmentChange(AttachParent);
         AttachParent = nullptr;
         AttachSocketName = NAME_None;
     }

@@ -294,7 +294,7 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
         return false;
     }
     RootComponent = NewRootComponent;
-    USceneComponent::NoteAttachmentChange();
+    NoteAttachmentChange();
     return true;
 }
 
@@ -363,7 +363,7 @@ void AActor::RegisterAllComponents()
         if (Scene && Scene->AttachParent)
         {
             Scene->AttachParent->AttachChildren.AddUnique(Scene);
-            USceneComponent::NoteAttachmentChange();
+            USceneComponent::NoteAttachmentChange(Scene->AttachParent);
         }
     }
     for (UActorComponent* Component : OwnedComponents)

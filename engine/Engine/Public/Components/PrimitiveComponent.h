@@ -165,12 +165,11 @@ private:
     FOverlapPlacement LastOverlapPlacement;
     bool IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const;
 
-    // The actors attached below this component's actor, which its sweeps skip: worked out again in a new frame or
-    // after any attachment changed (ids of destroyed objects are reused only once garbage is collected, at the end of
-    // a frame).
+    // The actors attached below this component's actor, which its sweeps skip: worked out again after the actor's
+    // attachment tree changed. An attached actor leaves the tree (its components detach) when it is destroyed, so
+    // the list never holds the id of an object that is gone.
     TArray<int32> AttachedActorIds;
-    uint64 AttachedActorIdsFrame = 0;
-    uint64 AttachedActorIdsSerial = 0;
+    uint32 AttachedActorIdsSerial = 0;
     bool bAttachedActorIdsValid = false;
 
     // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.

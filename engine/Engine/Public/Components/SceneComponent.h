@@ -26,10 +26,9 @@ public:
     FName GetAttachSocketName() const { return AttachSocketName; }
     const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
     bool IsAttachedTo(const USceneComponent* TestComp) const;
-    // Raised whenever any component's list of children changes, so that what is worked out from attachment trees
-    // can be kept until one changes.
-    static uint64 GetAttachmentSerial();
-    static void NoteAttachmentChange();
+    // Tells every actor that owns Parent or a component above it that the tree hanging from it changed (see
+    // AActor::GetAttachmentSerial).
+    static void NoteAttachmentChange(USceneComponent* Parent);
 
     // World transform.
     const FTransform& GetComponentTransform() const { return ComponentToWorld; }

@@ -128,6 +128,11 @@ public:
     UInputComponent* InputComponent = nullptr;
     USceneComponent* RootComponent = nullptr;
 
+    // Raised whenever the attachment tree below one of this actor's components changes (a component attached or
+    // detached there, or a new root), so that what is worked out from the tree can be kept until then.
+    uint32 GetAttachmentSerial() const { return AttachmentSerial; }
+    void NoteAttachmentChange() { ++AttachmentSerial; }
+
 protected:
     AActor* Owner = nullptr;
 
@@ -139,6 +144,7 @@ private:
     // Begins play: marks the actor, enables its tick and calls BeginPlay.
     void DispatchBeginPlay();
 
+    uint32 AttachmentSerial = 0;
     // Creation order; a destroyed component leaves a null entry until the end of the frame.
     TArray<UActorComponent*> OwnedComponents;
     bool bHasNullComponents = false;
