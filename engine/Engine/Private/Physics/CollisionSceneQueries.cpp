@@ -99,7 +99,7 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
         [&](int32 SlotIndex)
         {
             float Entry = 0.0f;
-            if (!BoundsRay.Enters(Impl->QueryData[SlotIndex].GetBounds().ExpandBy(Reach), BestTime, Entry))
+            if (!BoundsRay.Enters(Impl->QueryData.GetData()[SlotIndex].GetBounds().ExpandBy(Reach), BestTime, Entry))
             {
                 return;
             }

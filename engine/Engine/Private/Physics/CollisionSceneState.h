@@ -84,7 +84,7 @@ struct FCollisionScene::FImpl
     void BeginQuery();
     bool FirstVisit(int32 SlotIndex)
     {
-        uint32& Mark = QueryData[SlotIndex].VisitMark;
+        uint32& Mark = QueryData.GetData()[SlotIndex].VisitMark;
         if (Mark == QueryStamp)
         {
             return false;
@@ -106,30 +106,55 @@ struct FCollisionScene::FImpl
 
     // Starts a query, then Visit(SlotIndex) once for each body, static or moving (unless the filter takes static
     // bodies only), of a type in TypeMask whose bounds meet Bounds.
+    //
+    // Candidates are gathered in small batches and the memory that testing them reads (their query data and placed
+    // shapes, scattered over the slots) is asked for before the first of the batch is tested, so the waits for it
+    // overlap; they are tested in the order they came, as one by one.
     template <typename FVisit>
     void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
     {
         BeginQuery();
+        constexpr int32 BatchSize = 64;
+        int32 Batch[BatchSize];
+        int32 NumInBatch = 0;
+        auto TestBatch = [&]
+        {
+            for (int32 I = 0; I < NumInBatch; ++I)
+            {
+                __builtin_prefetch(&QueryData.GetData()[Batch[I]]);
+                __builtin_prefetch(&Slots.GetData()[Batch[I]].Core);
+            }
+            for (int32 I = 0; I < NumInBatch; ++I)
+            {
+                const int32 SlotIndex = Batch[I];
+                if (QueryData.GetData()[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
+                {
+                    Visit(SlotIndex);
+                }
+            }
+            NumInBatch = 0;
+        };
+        auto Gather = [&](int32 SlotIndex)
+        {
+            Batch[NumInBatch++] = SlotIndex;
+            if (NumInBatch == BatchSize)
+            {
+                TestBatch();
+            }
+        };
         StaticGrid.VisitBounds(Bounds,
                                [&](const FStaticGrid::FEntry& Entry)
                                {
-                                   if (HasType(TypeMask, Entry.ObjectType) && FirstVisit(Entry.Item))
+                                   if (HasType(TypeMask, Entry.ObjectType))
                                    {
-                                       Visit(Entry.Item);
+                                       Gather(Entry.Item);
                                    }
                                });
-        if (Filter.bStaticOnly)
+        if (!Filter.bStaticOnly)
         {
-            return;
+            MovingPhase.VisitBounds(Bounds, TypeMask, Gather);
         }
-        MovingPhase.VisitBounds(Bounds, TypeMask,
-                                [&](int32 SlotIndex)
-                                {
-                                    if (QueryData[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
-                                    {
-                                        Visit(SlotIndex);
-                                    }
-                                });
+        TestBatch();
     }
     // Starts a query, then Visit(SlotIndex, Bounds) for the bodies of a type in TypeMask filed where the ray passes
     // before Limit, static ones first (and only, when the filter says so). A body may come more than once: Visit
@@ -150,7 +175,8 @@ struct FCollisionScene::FImpl
         if (!Filter.bStaticOnly)
         {
             MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask,
-                                     [&](int32 SlotIndex) { Visit(SlotIndex, QueryData[SlotIndex].GetBounds()); });
+                                     [&](int32 SlotIndex)
+                                     { Visit(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }
     }
     // The body in the slot when the filter keeps it and it meets a query on Channel with at least MinResponse;
@@ -158,12 +184,12 @@ struct FCollisionScene::FImpl
     const FBodySlot* FilterCandidate(int32 SlotIndex, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
                                      ECollisionResponse MinResponse) const
     {
-        const FBodyQueryData& Data = QueryData[SlotIndex];
+        const FBodyQueryData& Data = QueryData.GetData()[SlotIndex];
         if (Data.ResponseTo(Channel, Filter.QuerierResponses) < MinResponse || Filter.Ignores(Data.Id, Data.OwnerId))
         {
             return nullptr;
         }
-        return &Slots[SlotIndex];
+        return &Slots.GetData()[SlotIndex];
     }
 
     TArray<FBodySlot> Slots;
@@ -174,7 +200,8 @@ struct FCollisionScene::FImpl
     bool bStaticGridStale = false;
     TArray<FStaticGrid::FEntry> StaticEntries;
     FBroadPhase MovingPhase;
-    // One per slot, in slot order; a slot whose mark equals QueryStamp has been seen by the current query.
+    // One per slot, in slot order; a slot whose mark equals QueryStamp has been seen by the current query. Queries
+    // index it (and Slots) without checks with the slot indexes the indexes hand them, which are always in range.
     TArray<FBodyQueryData> QueryData;
     uint32 QueryStamp = 0;
 };

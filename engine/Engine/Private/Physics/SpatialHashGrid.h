@@ -67,10 +67,17 @@ private:
         const int32 Slot = FindSlot(Coord);
         if (Slot != INDEX_NONE)
         {
-            const FCell& Cell = Table[Slot];
-            for (int32 Index = 0; Index < Cell.NumItems; ++Index)
+            // Items are visited where they lie, inline ones first: no index is checked twice.
+            const FCell& Cell = Table.GetData()[Slot];
+            const int32 NumInlineUsed = Cell.NumItems < FCell::NumInline ? Cell.NumItems : FCell::NumInline;
+            for (int32 Index = 0; Index < NumInlineUsed; ++Index)
             {
-                Visit(Cell.GetItem(Index));
+                Visit(Cell.Inline[Index]);
+            }
+            const int32* Overflow = Cell.Overflow.GetData();
+            for (int32 Index = 0, NumOverflow = Cell.NumItems - NumInlineUsed; Index < NumOverflow; ++Index)
+            {
+                Visit(Overflow[Index]);
             }
         }
     }

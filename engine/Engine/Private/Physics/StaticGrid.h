@@ -57,10 +57,13 @@ private:
     template <typename FVisit>
     void VisitCellEntries(const FCellCoord& Cell, FVisit& Visit) const
     {
+        // Cell lies in Region (callers clip to it), so the starts and entries are read without checks.
         const int32 Index = CellIndex(Cell);
-        for (int32 Entry = CellStart[Index], End = CellStart[Index + 1]; Entry < End; ++Entry)
+        const int32* Starts = CellStart.GetData();
+        const FEntry* CellEntries = Entries.GetData();
+        for (int32 Entry = Starts[Index], End = Starts[Index + 1]; Entry < End; ++Entry)
         {
-            Visit(Entries[Entry]);
+            Visit(CellEntries[Entry]);
         }
     }
 
