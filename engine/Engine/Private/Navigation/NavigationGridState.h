@@ -132,11 +132,12 @@ struct FNavigationGrid::FImpl
     TArray<FVector> RawPath;
 
     bool IsBuilt() const { return !ColumnStart.IsEmpty(); }
-    // The node one step from Node (in Column) in Direction, or INDEX_NONE.
+    // The node one step from Node (in Column) in Direction, or INDEX_NONE. Node and Column are a node of the grid
+    // and its column, and a link leads only to a column inside the grid, so the arrays are read without checks.
     int32 Neighbour(int32 Node, int32 Column, int32 Direction) const
     {
-        const FNavLinks& Link = Links[Node];
-        return Link.Has(Direction) ? ColumnStart[Column + ColumnStep[Direction]] + Link.FloorIndex(Direction)
+        const FNavLinks& Link = Links.GetData()[Node];
+        return Link.Has(Direction) ? ColumnStart.GetData()[Column + ColumnStep[Direction]] + Link.FloorIndex(Direction)
                                    : INDEX_NONE;
     }
     void Reset();

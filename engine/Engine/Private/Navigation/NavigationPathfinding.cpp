@@ -98,7 +98,8 @@ bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Est
     while (!Open.IsEmpty())
     {
         const FNavOpenList::FItem Item = Open.Pop();
-        FNavSearchNode& Current = Search[Item.Node];
+        // Nodes come from the grid's own links: their entries are read without checks.
+        FNavSearchNode& Current = Search.GetData()[Item.Node];
         if (Current.Mark == Settled)
         {
             continue;
@@ -110,13 +111,13 @@ bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Est
             return true;
         }
         const int32 Column = ColumnIndex(Item.X, Item.Y);
-        for (uint32 Directions = Links[Item.Node].Open; Directions != 0; Directions &= Directions - 1)
+        for (uint32 Directions = Links.GetData()[Item.Node].Open; Directions != 0; Directions &= Directions - 1)
         {
             const int32 Direction = std::countr_zero(Directions);
             const int32 Next = Neighbour(Item.Node, Column, Direction);
             const uint32 Cost = Current.Cost + (Direction < NavDirection::NumSides ? NavDirection::SideCost
                                                                                    : NavDirection::DiagonalCost);
-            FNavSearchNode& Neighbour = Search[Next];
+            FNavSearchNode& Neighbour = Search.GetData()[Next];
             const bool bNew = Neighbour.Mark != Seen && Neighbour.Mark != Settled;
             if (bNew || (Neighbour.Mark == Seen && Cost < Neighbour.Cost))
             {
