@@ -37,17 +37,19 @@ void FBroadPhase::Place(const FBox& Bounds, FProxy& OutProxy) const
            Bounds.Min.Z, Bounds.Max.X, Bounds.Max.Y, Bounds.Max.Z);
 }
 
-void FBroadPhase::Add(int32 Item, int32 ObjectType, const FBox& Bounds, FProxy& OutProxy)
+void FBroadPhase::Add(int32 Item, int32 ObjectType, bool bBlocks, const FBox& Bounds, FProxy& OutProxy)
 {
     check(Item >= 0 && Item < MaxItems && ObjectType >= 0 && ObjectType <= TypeMaskBits);
     Place(Bounds, OutProxy);
     OutProxy.ObjectType = ObjectType;
+    OutProxy.bBlocks = bBlocks;
     const int32 Entry = MakeEntry(Item, OutProxy);
     for (int32 Level = OutProxy.Level; Level < NumLevels; ++Level)
     {
         Levels[Level].Insert(Entry, OutProxy.Ranges[Level]);
     }
     ++NumOwnItems[OutProxy.Level];
+    NumOwnBlocking[OutProxy.Level] += bBlocks ? 1 : 0;
 }
 
 void FBroadPhase::Update(int32 Item, const FBox& Bounds, FProxy& Proxy)
@@ -57,8 +59,9 @@ void FBroadPhase::Update(int32 Item, const FBox& Bounds, FProxy& Proxy)
     if (Next.Level != Proxy.Level)
     {
         const int32 ObjectType = Proxy.ObjectType;
+        const bool bBlocks = Proxy.bBlocks;
         Remove(Item, Proxy);
-        Add(Item, ObjectType, Bounds, Proxy);
+        Add(Item, ObjectType, bBlocks, Bounds, Proxy);
         return;
     }
     const int32 Entry = MakeEntry(Item, Proxy);
@@ -84,5 +87,6 @@ void FBroadPhase::Remove(int32 Item, FProxy& Proxy)
         Levels[Level].Remove(Entry, Proxy.Ranges[Level]);
     }
     --NumOwnItems[Proxy.Level];
+    NumOwnBlocking[Proxy.Level] -= Proxy.bBlocks ? 1 : 0;
     Proxy.Level = INDEX_NONE;
 }

@@ -46,7 +46,7 @@ void FCollisionScene::FImpl::Refresh(FBodySlot& Slot, int32 SlotIndex)
     }
     else if (Slot.Proxy.Level == INDEX_NONE)
     {
-        MovingPhase.Add(SlotIndex, Slot.Desc.ObjectType, Bounds, Slot.Proxy);
+        MovingPhase.Add(SlotIndex, Slot.Desc.ObjectType, BlocksAny(QueryData[SlotIndex]), Bounds, Slot.Proxy);
     }
     else
     {
@@ -158,6 +158,7 @@ void FCollisionScene::SetCollisionEnabled(FBodyId Body, ECollisionEnabled::Type 
     const int32 SlotIndex = Impl->SlotIndexOf(Body);
     Impl->Slots[SlotIndex].Desc.CollisionEnabled = Enabled;
     Impl->QueryData[SlotIndex].SetFilter(Impl->Slots[SlotIndex].Desc);
+    Impl->OnFilterChanged(Impl->Slots[SlotIndex], SlotIndex);
 }
 
 void FCollisionScene::SetObjectType(FBodyId Body, ECollisionChannel ObjectType)
@@ -181,6 +182,7 @@ void FCollisionScene::SetResponses(FBodyId Body, const FCollisionResponseContain
     const int32 SlotIndex = Impl->SlotIndexOf(Body);
     Impl->Slots[SlotIndex].Desc.Responses = Responses;
     Impl->QueryData[SlotIndex].SetFilter(Impl->Slots[SlotIndex].Desc);
+    Impl->OnFilterChanged(Impl->Slots[SlotIndex], SlotIndex);
 }
 
 const FBodyDesc& FCollisionScene::GetBody(FBodyId Body) const

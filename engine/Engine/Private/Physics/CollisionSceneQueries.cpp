@@ -95,7 +95,7 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
     const FBodySlot* BestSlot = nullptr;
     FSweepContact Best;
     Impl->VisitBounds(
-        SweptBounds, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block),
+        SweptBounds, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), true,
         [&](int32 SlotIndex)
         {
             float Entry = 0.0f;
@@ -146,7 +146,7 @@ void FCollisionScene::Overlap(const FCollisionShape& Shape, const FTransform& Tr
     const ECollisionResponse Needed = FMath::Max(MinResponse, ECR_Overlap);
     const FCollisionCore Query = MakeCollisionCore(Shape, Transform);
     const FBox Bounds = Query.GetBounds().ExpandBy(CollisionTolerance::ContactGap);
-    Impl->VisitBounds(Bounds, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, Needed),
+    Impl->VisitBounds(Bounds, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, Needed), Needed >= ECR_Block,
                       [&](int32 SlotIndex)
                       {
                           const FBodySlot* Slot = Impl->FilterCandidate(SlotIndex, Channel, Filter, Needed);

@@ -79,6 +79,17 @@ struct FCollisionScene::FImpl
     void Refresh(FBodySlot& Slot, int32 SlotIndex);
     // Takes a body out of its broadphase.
     void Unfile(FBodySlot& Slot, int32 SlotIndex);
+    // After a body's collision setting or responses changed: a moving body filed as blocking or not is refiled when
+    // that changed.
+    void OnFilterChanged(FBodySlot& Slot, int32 SlotIndex)
+    {
+        if (!Slot.Desc.bStatic && Slot.Proxy.Level != INDEX_NONE &&
+            Slot.Proxy.bBlocks != BlocksAny(QueryData.GetData()[SlotIndex]))
+        {
+            Unfile(Slot, SlotIndex);
+            Refresh(Slot, SlotIndex);
+        }
+    }
 
     // Starts a query: afterwards FirstVisit is true once per slot, and the static index is up to date.
     void BeginQuery();
@@ -103,15 +114,33 @@ struct FCollisionScene::FImpl
         return Mask;
     }
     static bool HasType(uint32 TypeMask, int32 ObjectType) { return (TypeMask >> ObjectType) & 1u; }
+    // Whether the body takes part in queries and blocks at least one channel: traces and sweeps meet no other.
+    static bool BlocksAny(const FBodyQueryData& Data)
+    {
+        if (!Data.bQueryEnabled)
+        {
+            return false;
+        }
+        for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+        {
+            if (ECollisionResponse((Data.PackedResponses >> (2 * Channel)) & 3u) == ECR_Block)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // Starts a query, then Visit(SlotIndex) once for each body, static or moving (unless the filter takes static
-    // bodies only), of a type in TypeMask whose bounds meet Bounds.
+    // bodies only), of a type in TypeMask whose bounds meet Bounds; when bBlockingOnly, moving bodies that block no
+    // channel are left out (the caller's filter would turn them away).
     //
     // Candidates are gathered in small batches and the memory that testing them reads (their query data and placed
     // shapes, scattered over the slots) is asked for before the first of the batch is tested, so the waits for it
     // overlap; they are tested in the order they came, as one by one.
     template <typename FVisit>
-    void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
+    void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, uint32 TypeMask, bool bBlockingOnly,
+                     FVisit&& Visit)
     {
         BeginQuery();
         constexpr int32 BatchSize = 64;
@@ -152,7 +181,7 @@ struct FCollisionScene::FImpl
                                });
         if (!Filter.bStaticOnly)
         {
-            MovingPhase.VisitBounds(Bounds, TypeMask, Gather);
+            MovingPhase.VisitBounds(Bounds, TypeMask, bBlockingOnly, Gather);
         }
         TestBatch();
     }
@@ -174,7 +203,8 @@ struct FCollisionScene::FImpl
                                 });
         if (!Filter.bStaticOnly)
         {
-            MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask,
+            // Traces stop only at blocking bodies.
+            MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask, true,
                                      [&](int32 SlotIndex)
                                      { Visit(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }

@@ -162,6 +162,15 @@ TEST(LineTraceTest, ChannelsResponsesAndCollisionSettingsFilterBodies)
     EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), InvalidBodyId);
     World.Scene.SetObjectType(Pawn, ECC_Pawn);
     EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), Pawn);
+    // A moving body that only overlaps, or takes part in no query, never stops a trace; it does again once it
+    // blocks.
+    World.Scene.SetResponses(Pawn, FCollisionResponseContainer(ECR_Overlap));
+    EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), InvalidBodyId);
+    World.Scene.SetResponses(Pawn, FCollisionResponseContainer());
+    World.Scene.SetCollisionEnabled(Pawn, ECollisionEnabled::NoCollision);
+    EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), InvalidBodyId);
+    World.Scene.SetCollisionEnabled(Pawn, ECollisionEnabled::QueryAndPhysics);
+    EXPECT_EQ(FirstHit(ECC_Camera, IgnoresStatic), Pawn);
 
     // Ignore lists by owner and by body.
     FCollisionQueryFilter IgnoresOwner;
