@@ -72,12 +72,14 @@ void FCollisionScene::FImpl::BeginQuery()
     {
         // Slot order, so that each cell lists its bodies the same way whatever happened before.
         StaticEntries.Reset();
+        StaticTypes = 0;
         for (int32 SlotIndex = 0; SlotIndex < Slots.Num(); ++SlotIndex)
         {
             if (Slots[SlotIndex].Id != InvalidBodyId && Slots[SlotIndex].Desc.bStatic)
             {
                 const FBodyQueryData& Data = QueryData[SlotIndex];
                 StaticEntries.Add(FStaticGrid::FEntry{Data.BoundsMin, Data.BoundsMax, SlotIndex, Data.ObjectType});
+                StaticTypes |= 1u << Data.ObjectType;
             }
         }
         StaticGrid.Build(StaticEntries);

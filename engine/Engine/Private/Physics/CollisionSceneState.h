@@ -171,14 +171,17 @@ struct FCollisionScene::FImpl
                 TestBatch();
             }
         };
-        StaticGrid.VisitBounds(Bounds,
-                               [&](const FStaticGrid::FEntry& Entry)
-                               {
-                                   if (HasType(TypeMask, Entry.ObjectType))
+        if (TypeMask & StaticTypes)
+        {
+            StaticGrid.VisitBounds(Bounds,
+                                   [&](const FStaticGrid::FEntry& Entry)
                                    {
-                                       Gather(Entry.Item);
-                                   }
-                               });
+                                       if (HasType(TypeMask, Entry.ObjectType))
+                                       {
+                                           Gather(Entry.Item);
+                                       }
+                                   });
+        }
         if (!Filter.bStaticOnly)
         {
             MovingPhase.VisitBounds(Bounds, TypeMask, bBlockingOnly, Gather);
@@ -193,14 +196,17 @@ struct FCollisionScene::FImpl
                       const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
     {
         BeginQuery();
-        StaticGrid.VisitSegment(Start, Direction, Length, Limit,
-                                [&](const FStaticGrid::FEntry& Entry)
-                                {
-                                    if (HasType(TypeMask, Entry.ObjectType))
+        if (TypeMask & StaticTypes)
+        {
+            StaticGrid.VisitSegment(Start, Direction, Length, Limit,
+                                    [&](const FStaticGrid::FEntry& Entry)
                                     {
-                                        Visit(Entry.Item, Entry.GetBounds());
-                                    }
-                                });
+                                        if (HasType(TypeMask, Entry.ObjectType))
+                                        {
+                                            Visit(Entry.Item, Entry.GetBounds());
+                                        }
+                                    });
+        }
         if (!Filter.bStaticOnly)
         {
             // Traces stop only at blocking bodies.
@@ -226,6 +232,9 @@ struct FCollisionScene::FImpl
     TArray<int32> FreeSlots;
     int32 NumBodies = 0;
     FStaticGrid StaticGrid;
+    // The object types of the static bodies, one bit each: a query that cares for none of them (an aggro sphere
+    // that overlaps only pawns) does not read the static index at all.
+    uint32 StaticTypes = 0;
     // A static body was added, moved, reshaped or removed since StaticGrid was built.
     bool bStaticGridStale = false;
     TArray<FStaticGrid::FEntry> StaticEntries;
