@@ -127,8 +127,6 @@ private:
 
     mutable TArray<const UStruct*> SuperChain;
     mutable uint32 SuperChainVersion = 0;
-
-public:
 };
 
 // ----------------------------------------------------------------------------------------------------------------

@@ -53,34 +53,24 @@ public:
     template <typename FVisit>
     void VisitBounds(const FBox& Bounds, uint32 TypeMask, bool bBlockingOnly, FVisit&& Visit) const
     {
+        // The query's own grid holds the bodies of its level and every finer one; each coarser grid is read for the
+        // bodies whose own level it is.
         const int32 QueryLevel = ChooseLevel(Bounds);
-        int32 NumUpToQueryLevel = 0;
-        for (int32 Level = 0; Level <= QueryLevel; ++Level)
+        for (int32 Level = QueryLevel; Level < NumLevels; ++Level)
         {
-            NumUpToQueryLevel += CountOwn(Level, bBlockingOnly);
-        }
-        // The query's own grid holds the bodies of its level and every finer one.
-        if (NumUpToQueryLevel > 0)
-        {
-            const FSpatialHashGrid& Grid = Levels[QueryLevel];
-            Grid.VisitRange(Grid.RangeOf(Bounds),
-                            [&](int32 Entry)
-                            {
-                                if ((Entry & LevelMask) <= QueryLevel && Wants(Entry, TypeMask, bBlockingOnly))
-                                {
-                                    Visit(ItemOf(Entry));
-                                }
-                            });
-        }
-        for (int32 Level = QueryLevel + 1; Level < NumLevels; ++Level)
-        {
-            if (CountOwn(Level, bBlockingOnly) > 0)
+            const int32 FinestOwn = Level == QueryLevel ? 0 : Level;
+            int32 NumOwn = 0;
+            for (int32 Own = FinestOwn; Own <= Level; ++Own)
+            {
+                NumOwn += CountOwn(Own, bBlockingOnly);
+            }
+            if (NumOwn > 0)
             {
                 const FSpatialHashGrid& Grid = Levels[Level];
                 Grid.VisitRange(Grid.RangeOf(Bounds),
                                 [&](int32 Entry)
                                 {
-                                    if ((Entry & LevelMask) == Level && Wants(Entry, TypeMask, bBlockingOnly))
+                                    if ((Entry & LevelMask) >= FinestOwn && Wants(Entry, TypeMask, bBlockingOnly))
                                     {
                                         Visit(ItemOf(Entry));
                                     }
