@@ -34,12 +34,28 @@ int32 FCollisionScene::FImpl::SlotIndexOf(FBodyId Body) const
     return SlotIndex;
 }
 
-void FCollisionScene::FImpl::Refresh(FBodySlot& Slot, int32 SlotIndex)
+void FCollisionScene::FImpl::Place(FBodySlot& Slot, int32 SlotIndex)
 {
     Slot.Core = MakeCollisionCore(Slot.Desc.Shape, Slot.Desc.Transform);
     const FBox Bounds = Slot.Core.GetBounds().ExpandBy(CollisionTolerance::BoundsMargin);
     QueryData[SlotIndex].BoundsMin = Bounds.Min;
     QueryData[SlotIndex].BoundsMax = Bounds.Max;
+    Slot.bPlacementStale = false;
+}
+
+void FCollisionScene::FImpl::Refresh(FBodySlot& Slot, int32 SlotIndex)
+{
+    if (!ShouldFile(Slot, SlotIndex))
+    {
+        if (Slot.Proxy.Level != INDEX_NONE)
+        {
+            MovingPhase.Remove(SlotIndex, Slot.Proxy);
+        }
+        Slot.bPlacementStale = true;
+        return;
+    }
+    Place(Slot, SlotIndex);
+    const FBox Bounds = QueryData[SlotIndex].GetBounds();
     if (Slot.Desc.bStatic)
     {
         bStaticGridStale = true;
@@ -60,7 +76,7 @@ void FCollisionScene::FImpl::Unfile(FBodySlot& Slot, int32 SlotIndex)
     {
         bStaticGridStale = true;
     }
-    else
+    else if (Slot.Proxy.Level != INDEX_NONE)
     {
         MovingPhase.Remove(SlotIndex, Slot.Proxy);
     }
@@ -205,7 +221,13 @@ bool FCollisionScene::IsValidBody(FBodyId Body) const
 
 FBox FCollisionScene::GetBodyBounds(FBodyId Body) const
 {
-    return Impl->SlotOf(Body).Core.GetBounds();
+    const int32 SlotIndex = Impl->SlotIndexOf(Body);
+    FBodySlot& Slot = Impl->Slots[SlotIndex];
+    if (Slot.bPlacementStale)
+    {
+        Impl->Place(Slot, SlotIndex);
+    }
+    return Slot.Core.GetBounds();
 }
 
 void FCollisionScene::GetBodyIds(TArray<FBodyId>& OutBodies) const

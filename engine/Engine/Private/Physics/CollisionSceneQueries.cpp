@@ -162,6 +162,13 @@ bool FCollisionScene::BodiesOverlap(FBodyId A, FBodyId B) const
 {
     const int32 SlotA = Impl->SlotIndexOf(A);
     const int32 SlotB = Impl->SlotIndexOf(B);
+    for (const int32 SlotIndex : {SlotA, SlotB})
+    {
+        if (Impl->Slots[SlotIndex].bPlacementStale)
+        {
+            Impl->Place(Impl->Slots[SlotIndex], SlotIndex);
+        }
+    }
     return Impl->QueryData[SlotA].BoundsMeet(Impl->QueryData[SlotB].GetBounds()) &&
            ShapesTouch(Impl->Slots[SlotA].Core, Impl->Slots[SlotB].Core);
 }

@@ -16,6 +16,9 @@ struct FBodySlot
     // Raised each time the slot is reused, so that the id of a removed body never names its successor.
     uint32 Serial = 0;
     FBroadPhaseProxy Proxy;
+    // Core (and the bounds in the query data) lag behind the description: a moving body that takes part in no
+    // query is not filed anywhere, so moving it costs nothing until someone asks for its shape.
+    bool bPlacementStale = false;
     // The shape placed in the world.
     FCollisionCore Core;
     FBodyDesc Desc;
@@ -75,16 +78,29 @@ struct FCollisionScene::FImpl
     int32 SlotIndexOf(FBodyId Body) const;
     FBodySlot& SlotOf(FBodyId Body) { return Slots[SlotIndexOf(Body)]; }
     const FBodySlot& SlotOf(FBodyId Body) const { return Slots[SlotIndexOf(Body)]; }
-    // Recomputes a body's placed shape and bounds after its shape or transform changed, and refiles it.
+    // Recomputes a body's placed shape and bounds after its shape or transform changed, and refiles it; a moving
+    // body that takes part in no query is taken out of the broadphase instead and placed when next asked for.
     void Refresh(FBodySlot& Slot, int32 SlotIndex);
+    // Computes the placed shape and bounds of a body whose placement lags (see FBodySlot::bPlacementStale).
+    void Place(FBodySlot& Slot, int32 SlotIndex);
+    // A moving body is filed in the broadphase while it takes part in queries.
+    bool ShouldFile(const FBodySlot& Slot, int32 SlotIndex) const
+    {
+        return Slot.Desc.bStatic || QueryData.GetData()[SlotIndex].bQueryEnabled;
+    }
     // Takes a body out of its broadphase.
     void Unfile(FBodySlot& Slot, int32 SlotIndex);
-    // After a body's collision setting or responses changed: a moving body filed as blocking or not is refiled when
-    // that changed.
+    // After a body's collision setting or responses changed: a moving body is refiled when whether it is filed, or
+    // filed as blocking, changed.
     void OnFilterChanged(FBodySlot& Slot, int32 SlotIndex)
     {
-        if (!Slot.Desc.bStatic && Slot.Proxy.Level != INDEX_NONE &&
-            Slot.Proxy.bBlocks != BlocksAny(QueryData.GetData()[SlotIndex]))
+        if (Slot.Desc.bStatic)
+        {
+            return;
+        }
+        const bool bFiled = Slot.Proxy.Level != INDEX_NONE;
+        if (bFiled != ShouldFile(Slot, SlotIndex) ||
+            (bFiled && Slot.Proxy.bBlocks != BlocksAny(QueryData.GetData()[SlotIndex])))
         {
             Unfile(Slot, SlotIndex);
             Refresh(Slot, SlotIndex);
