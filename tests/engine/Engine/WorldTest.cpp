@@ -215,6 +215,13 @@ TEST_F(WorldTest, TracesHitTheFirstBlockingBodyAndSkipIgnoredActors)
     Near->GetStaticMeshComponent()->SetCollisionEnabled(ECollisionEnabled::NoCollision);
     ASSERT_TRUE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, FCollisionQueryParams(FName(TEXT("Test")))));
     EXPECT_EQ(Hit.GetActor(), Far);
+
+    // Moved while it collided with nothing, then turned on again: it is hit where it stands now, not where it was.
+    Near->SetActorLocation(FVector(350.0f, 0.0f, 0.0f));
+    Near->GetStaticMeshComponent()->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    ASSERT_TRUE(World->LineTraceSingle(Hit, Start, End, ECC_Visibility, FCollisionQueryParams(FName(TEXT("Test")))));
+    EXPECT_EQ(Hit.GetActor(), Near);
+    EXPECT_TRUE(NearlyEqual(Hit.Location, FVector(300.0f, 0.0f, 0.0f), 0.01f));
 }
 
 TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)

@@ -42,6 +42,7 @@ void UCameraComponent::CalcNewComponentToWorld(FTransform& OutComponentToWorld, 
     if (Controller)
     {
         OutWorldRotation = Controller->GetControlRotation();
+        bWorldRotationStale = false;
         OutComponentToWorld.SetRotation(OutWorldRotation.Quaternion());
     }
 }

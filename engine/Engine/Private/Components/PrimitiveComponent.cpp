@@ -356,6 +356,11 @@ void UPrimitiveComponent::PushCollisionSettings()
     Scene->SetCollisionEnabled(BodyId, GetCollisionEnabled());
     Scene->SetObjectType(BodyId, GetCollisionObjectType());
     Scene->SetResponses(BodyId, CollisionResponses);
+    if (bBodyPlacementStale && IsCollisionEnabled())
+    {
+        bBodyPlacementStale = false;
+        UpdateBodySetup();
+    }
 }
 
 // ----------------------------------------------------------------------------------------------------------------
@@ -477,6 +482,12 @@ void UPrimitiveComponent::OnUpdateTransform(bool bSkipPhysicsMove)
     FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
     if (!Scene)
     {
+        return;
+    }
+    // A body without collision is found by nothing: it is placed when its collision is turned on.
+    if (!IsCollisionEnabled())
+    {
+        bBodyPlacementStale = true;
         return;
     }
     FCollisionShape Shape;

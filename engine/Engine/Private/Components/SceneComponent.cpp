@@ -4,6 +4,8 @@
 #include "EngineLog.h"
 #include "GameFramework/Actor.h"
 
+#include <cstring>
+
 IMPLEMENT_ENGINE_CLASS(USceneComponent)
 
 UClass* Z_Construct_UClass_USceneComponent()
@@ -129,7 +131,7 @@ void USceneComponent::DetachFromParent(bool bMaintainWorldPosition, bool bCallMo
     if (bMaintainWorldPosition)
     {
         RelativeLocation = ComponentToWorld.GetLocation();
-        RelativeRotation = WorldRotation;
+        RelativeRotation = GetComponentRotation();
         RelativeScale3D = ComponentToWorld.GetScale3D();
     }
     UpdateComponentToWorld();
@@ -140,7 +142,14 @@ void USceneComponent::DetachFromParent(bool bMaintainWorldPosition, bool bCallMo
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-    return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+    // Compared bit for bit: -0 and 0 give quaternions that differ in a sign.
+    if (!bRelativeQuatCached || std::memcmp(&CachedRelativeRotation, &RelativeRotation, sizeof(FRotator)) != 0)
+    {
+        CachedRelativeRotation = RelativeRotation;
+        CachedRelativeQuat = RelativeRotation.Quaternion();
+        bRelativeQuatCached = true;
+    }
+    return FTransform(CachedRelativeQuat, RelativeLocation, RelativeScale3D);
 }
 
 FTransform USceneComponent::GetParentSocketTransform() const
@@ -154,10 +163,11 @@ void USceneComponent::CalcNewComponentToWorld(FTransform& OutComponentToWorld, F
     {
         OutComponentToWorld = GetRelativeTransform();
         OutWorldRotation = RelativeRotation;
+        bWorldRotationStale = false;
         return;
     }
     OutComponentToWorld = GetRelativeTransform() * GetParentSocketTransform();
-    OutWorldRotation = OutComponentToWorld.Rotator();
+    bWorldRotationStale = true;
 }
 
 void USceneComponent::UpdateComponentToWorld(bool bSkipPhysicsMove)
@@ -262,7 +272,7 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 
 void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult)
 {
-    SetWorldLocationAndRotation(NewLocation, WorldRotation, bSweep, OutSweepHitResult);
+    SetWorldLocationAndRotation(NewLocation, GetComponentRotation(), bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult)
@@ -293,12 +303,13 @@ void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSw
 
 void USceneComponent::AddWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult)
 {
-    MoveComponent(DeltaLocation, WorldRotation, bSweep, OutSweepHitResult);
+    MoveComponent(DeltaLocation, GetComponentRotation(), bSweep, OutSweepHitResult);
 }
 
 void USceneComponent::AddLocalOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult)
 {
-    MoveComponent(ComponentToWorld.TransformVectorNoScale(DeltaLocation), WorldRotation, bSweep, OutSweepHitResult);
+    MoveComponent(ComponentToWorld.TransformVectorNoScale(DeltaLocation), GetComponentRotation(), bSweep,
+                  OutSweepHitResult);
 }
 
 void USceneComponent::AddWorldRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult)
@@ -337,7 +348,7 @@ FRotator USceneComponent::GetSocketRotation(FName InSocketName) const
 {
     if (!DoesSocketExist(InSocketName))
     {
-        return WorldRotation;
+        return GetComponentRotation();
     }
     return GetSocketTransform(InSocketName).Rotator();
 }

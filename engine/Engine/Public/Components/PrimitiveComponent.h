@@ -148,6 +148,9 @@ private:
 
     FBodyId BodyId = InvalidBodyId;
     FVector BodyLocalCenter;
+    // The component moved while its collision was off, and its body was left where it was (nothing finds such a
+    // body); turning collision on places it.
+    bool bBodyPlacementStale = false;
     TArray<FOverlapInfo> OverlappingComponents;
     // The filter of this component's sweeps (bForSweep: the actors attached to it are skipped too) and overlap
     // tests.

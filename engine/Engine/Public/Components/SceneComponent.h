@@ -34,7 +34,15 @@ public:
     const FTransform& GetComponentTransform() const { return ComponentToWorld; }
     FVector GetComponentLocation() const { return ComponentToWorld.GetLocation(); }
     // The world rotation: exactly the relative rotation for a component without a parent.
-    FRotator GetComponentRotation() const { return WorldRotation; }
+    FRotator GetComponentRotation() const
+    {
+        if (bWorldRotationStale)
+        {
+            WorldRotation = ComponentToWorld.Rotator();
+            bWorldRotationStale = false;
+        }
+        return WorldRotation;
+    }
     FQuat GetComponentQuat() const { return ComponentToWorld.GetRotation(); }
     FVector GetComponentScale() const { return ComponentToWorld.GetScale3D(); }
     FVector GetForwardVector() const;
@@ -93,8 +101,11 @@ public:
     TArray<USceneComponent*> AttachChildren;
     // The world transform, valid while registered (and after UpdateComponentToWorld).
     FTransform ComponentToWorld;
-    // ComponentToWorld's rotation as it was set (without a round trip through a quaternion where possible).
-    FRotator WorldRotation;
+    // ComponentToWorld's rotation as it was set (without a round trip through a quaternion where possible). Below a
+    // parent it is read back from ComponentToWorld when first asked for (bWorldRotationStale): most components that
+    // move with their parent are never asked.
+    mutable FRotator WorldRotation;
+    mutable bool bWorldRotationStale = false;
     // World velocity in units per second, as movement components report it.
     FVector ComponentVelocity;
     bool bVisible = true;
@@ -105,7 +116,8 @@ protected:
     void OnRegister() override;
     void OnUnregister() override;
     // The world transform (and its rotation as a rotator) this component has with its current relative transform;
-    // cameras that follow the view replace the rotation.
+    // cameras that follow the view replace the rotation. Below a parent the rotator is left to be read back from
+    // the transform when asked for (bWorldRotationStale is set); an override that sets it clears the flag.
     virtual void CalcNewComponentToWorld(FTransform& OutComponentToWorld, FRotator& OutWorldRotation) const;
     // Called after the world transform changed.
     virtual void OnUpdateTransform(bool bSkipPhysicsMove) {}
@@ -117,6 +129,12 @@ protected:
 
 private:
     void UpdateChildTransforms(bool bSkipPhysicsMove);
+
+    // RelativeRotation as a quaternion, kept for as long as RelativeRotation stays the same: a component that
+    // only follows its parent reuses it on every move.
+    mutable FRotator CachedRelativeRotation;
+    mutable FQuat CachedRelativeQuat;
+    mutable bool bRelativeQuatCached = false;
 };
 
 UClass* Z_Construct_UClass_USceneComponent();
