@@ -158,14 +158,12 @@ struct FNavigationGrid::FImpl
     int32 StepTarget(int32 Column, float Height) const;
     void LinkNeighbours();
     void FindRegions();
-    // The search behind both path finding and landmark costs: from Source, cheapest estimated total first, until
-    // Target is settled (true) or everything reachable is (false). Estimate(Node, X, Y) is a consistent lower
-    // bound of the cost from a node to Target; Settle(Node, Cost) hears of each node as its cost becomes final.
-    template <typename FEstimate, typename FSettle>
-    bool Explore(int32 Source, int32 Target, FEstimate&& Estimate, FSettle&& Settle);
-    // The cheapest cost from Source to every node of its region (others get MAX_uint32), through the search
-    // scratch, into Out[Node * Stride].
-    void CostsFrom(int32 Source, uint32* Out, int32 Stride);
+    // The search behind path finding: from Source, cheapest estimated total first, until Target is settled
+    // (true) or everything reachable is (false). Estimate(Node, X, Y) is a consistent lower bound of the cost from
+    // a node to Target.
+    template <typename FEstimate>
+    bool Explore(int32 Source, int32 Target, FEstimate&& Estimate);
+    // Chooses the landmarks and fills LandmarkCosts (NavigationLandmarks.cpp).
     void PlaceLandmarks();
     // A* from one node to another of the same region; the nodes of the path, first to last, in NodePath.
     bool SearchPath(int32 StartNode, int32 GoalNode);

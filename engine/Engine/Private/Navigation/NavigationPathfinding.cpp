@@ -70,8 +70,8 @@ FNavOpenList::FItem FNavOpenList::Pop()
     return Entry.Item;
 }
 
-template <typename FEstimate, typename FSettle>
-bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Estimate, FSettle&& Settle)
+template <typename FEstimate>
+bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Estimate)
 {
     // Each search takes two stamps (seen, settled); marks left by earlier searches never match.
     SearchStamp += 2;
@@ -105,7 +105,6 @@ bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Est
             continue;
         }
         Current.Mark = Settled;
-        Settle(Item.Node, Current.Cost);
         if (Item.Node == Target)
         {
             return true;
@@ -127,71 +126,6 @@ bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Est
         }
     }
     return false;
-}
-
-void FNavigationGrid::FImpl::CostsFrom(int32 Source, uint32* Out, int32 Stride)
-{
-    // Dijkstra: the search with no estimate, run until the region is exhausted.
-    for (int32 Node = 0; Node < Nodes.Num(); ++Node)
-    {
-        Out[int64(Node) * Stride] = MAX_uint32;
-    }
-    Explore(
-        Source, INDEX_NONE, [](int32, int32, int32) { return 0u; },
-        [&](int32 Node, uint32 Cost) { Out[int64(Node) * Stride] = Cost; });
-}
-
-void FNavigationGrid::FImpl::PlaceLandmarks()
-{
-    LandmarkCosts.Reset();
-    LandmarkRegion = INDEX_NONE;
-    if (Nodes.IsEmpty())
-    {
-        return;
-    }
-    TArray<int32> RegionSizes;
-    for (const FNavNode& Node : Nodes)
-    {
-        if (Node.Region >= RegionSizes.Num())
-        {
-            RegionSizes.SetNum(Node.Region + 1);
-        }
-        ++RegionSizes[Node.Region];
-    }
-    LandmarkRegion = 0;
-    for (int32 Region = 1; Region < RegionSizes.Num(); ++Region)
-    {
-        LandmarkRegion = RegionSizes[Region] > RegionSizes[LandmarkRegion] ? Region : LandmarkRegion;
-    }
-    // Far apart: each landmark is the floor of the region farthest from the landmarks before it (the first, the
-    // farthest from the region's first floor). Costs between floors are the same both ways, so a landmark's costs
-    // bound the cost between any two floors from below, whichever way the search runs.
-    LandmarkCosts.SetNum(Nodes.Num() * NumLandmarks);
-    const int32 Seed = Nodes.IndexOfByPredicate([this](const FNavNode& Node) { return Node.Region == LandmarkRegion; });
-    CostsFrom(Seed, LandmarkCosts.GetData(), NumLandmarks);
-    TArray<uint32> Nearest; // the cost from the nearest landmark so far
-    Nearest.SetNum(Nodes.Num());
-    for (int32 Node = 0; Node < Nodes.Num(); ++Node)
-    {
-        Nearest[Node] = LandmarkCosts[Node * NumLandmarks];
-    }
-    for (int32 Index = 0; Index < NumLandmarks; ++Index)
-    {
-        int32 Farthest = Seed;
-        for (int32 Node = 0; Node < Nodes.Num(); ++Node)
-        {
-            if (Nodes[Node].Region == LandmarkRegion && Nearest[Node] > Nearest[Farthest])
-            {
-                Farthest = Node;
-            }
-        }
-        CostsFrom(Farthest, LandmarkCosts.GetData() + Index, NumLandmarks);
-        for (int32 Node = 0; Node < Nodes.Num(); ++Node)
-        {
-            const uint32 Cost = LandmarkCosts[Node * NumLandmarks + Index];
-            Nearest[Node] = Index == 0 ? Cost : FMath::Min(Nearest[Node], Cost);
-        }
-    }
 }
 
 bool FNavigationGrid::FImpl::SearchPath(int32 StartNode, int32 GoalNode)
@@ -216,7 +150,7 @@ bool FNavigationGrid::FImpl::SearchPath(int32 StartNode, int32 GoalNode)
         }
         return Best;
     };
-    if (!Explore(StartNode, GoalNode, Estimate, [](int32, uint32) {}))
+    if (!Explore(StartNode, GoalNode, Estimate))
     {
         return false;
     }
