@@ -6,6 +6,7 @@
 #include "Physics/CollisionScene.h"
 
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -15,12 +16,21 @@ constexpr float SameFloorTolerance = 1.0f;
 // obstacle the agent touches.
 constexpr float StepClearance = 1.0f;
 
+// Finds the floors of the columns, one column at a time in grid order.
+//
+// Most columns stand on open floor, where most of the queries below meet nothing. So the scanner first asks the
+// scene, once per tile of columns, for the static bodies that any query of the tile's columns could meet, and
+// skips each query whose bounds (with a margin) meet none of those bodies' bounds: the scene would find nothing
+// there either, and every query made is the same as without the skipping, so the floors are too.
 class FColumnScanner
 {
 public:
+    // Columns per side of a tile.
+    static constexpr int32 TileColumns = 8;
+
     FColumnScanner(const FCollisionScene& InScene, const FNavigationAgent& InAgent,
-                   const FNavigationBuildSettings& InSettings, const FBox& InBounds)
-        : Scene(InScene), Agent(InAgent), Settings(InSettings), Bounds(InBounds)
+                   const FNavigationBuildSettings& InSettings, const FBox& InBounds, int32 InSizeX)
+        : Scene(InScene), Agent(InAgent), Settings(InSettings), Bounds(InBounds), SizeX(InSizeX)
     {
         TraceFilter.QuerierResponses = Settings.AgentResponses;
         TraceFilter.bStaticOnly = true;
@@ -29,29 +39,48 @@ public:
         const float BodyHalfHeight = FMath::Max(Agent.HalfHeight - 0.5f * (Agent.StepHeight + StepClearance), 0.0f);
         Body = FCollisionShape::MakeCapsule(Agent.Radius, BodyHalfHeight);
         BodyLift = Agent.StepHeight + StepClearance + Body.HalfHeight;
+        Top = Bounds.Max.Z + 10.0f;
+        Bottom = Bounds.Min.Z - 10.0f;
     }
 
-    // The walkable floors of the column over (X, Y), lowest first.
-    void Scan(float X, float Y, TArray<float>& OutFloors)
+    // The centre of column (X, Y) along each axis.
+    float CenterX(int32 X) const { return Bounds.Min.X + (float(X) + 0.5f) * Settings.CellSize; }
+    float CenterY(int32 Y) const { return Bounds.Min.Y + (float(Y) + 0.5f) * Settings.CellSize; }
+
+    // The walkable floors of column (X, Y), lowest first. Columns come in grid order (X fastest).
+    void Scan(int32 X, int32 Y, TArray<float>& OutFloors)
     {
+        if (Y / TileColumns != TileRow)
+        {
+            GatherTileRow(Y / TileColumns);
+        }
+        const int32 Tile = X / TileColumns;
+        Nearby = std::span<FNearbyBody>(RowBodies.GetData() + TileStart[Tile], TileStart[Tile + 1] - TileStart[Tile]);
+        for (FNearbyBody& Candidate : Nearby)
+        {
+            Candidate.bPassed = false;
+        }
+        const float CX = CenterX(X);
+        const float CY = CenterY(Y);
         OutFloors.Reset();
         TraceFilter.IgnoredBodies.Reset();
-        const FVector Top(X, Y, Bounds.Max.Z + 10.0f);
-        const FVector Bottom(X, Y, Bounds.Min.Z - 10.0f);
+        const FVector Start(CX, CY, Top);
+        const FVector End(CX, CY, Bottom);
         // Each trace finds the highest surface of the bodies not yet seen; that body is then skipped, so the
         // floors come from the top down (a floor hidden inside another body fails the agent test below).
         const int32 MaxTraces = 4 * Settings.MaxFloorsPerColumn + 4;
         for (int32 Trace = 0; Trace < MaxTraces && OutFloors.Num() < Settings.MaxFloorsPerColumn; ++Trace)
         {
             FSceneHit Hit;
-            if (!Scene.LineTrace(Top, Bottom, Settings.Channel, TraceFilter, Hit))
+            if (!MayMeet(FBox(End, Start), true) || !Scene.LineTrace(Start, End, Settings.Channel, TraceFilter, Hit))
             {
                 break;
             }
             TraceFilter.IgnoredBodies.Add(Hit.Body);
+            Pass(Hit.Body);
             const float Height = Hit.ImpactPoint.Z;
             if (!Hit.bStartPenetrating && Hit.ImpactNormal.Z >= Agent.WalkableNormalZ && !IsKnown(OutFloors, Height) &&
-                AgentFits(X, Y, Height))
+                AgentFits(CX, CY, Height))
             {
                 OutFloors.Add(Height);
             }
@@ -60,6 +89,18 @@ public:
     }
 
 private:
+    // A static body that may block a query of the current tile, with its bounds grown by QueryMargin.
+    struct FNearbyBody
+    {
+        FBodyId Body = InvalidBodyId;
+        FBox Bounds;
+        // The column's traces down have hit it already (and skip it).
+        bool bPassed = false;
+    };
+    // Far more than the scene's contact tolerance and the rounding of the boxes compared, so that a body whose
+    // grown bounds miss a query's bounds is out of its reach.
+    static constexpr float QueryMargin = 0.25f;
+
     static bool IsKnown(const TArray<float>& Floors, float Height)
     {
         return Floors.ContainsByPredicate([Height](float Floor)
@@ -71,25 +112,87 @@ private:
     {
         FSceneHit Hit;
         const FVector Feet(X, Y, Floor + StepClearance);
-        if (Scene.LineTrace(Feet, Feet + FVector(0.0f, 0.0f, 2.0f * Agent.HalfHeight - StepClearance), Settings.Channel,
-                            BodyFilter, Hit))
+        const FVector Head = Feet + FVector(0.0f, 0.0f, 2.0f * Agent.HalfHeight - StepClearance);
+        if (MayMeet(FBox(FVector::Min(Feet, Head), FVector::Max(Feet, Head)), false) &&
+            Scene.LineTrace(Feet, Head, Settings.Channel, BodyFilter, Hit))
         {
             return false;
         }
-        Scene.Overlap(Body, FTransform(FVector(X, Y, Floor + BodyLift)), Settings.Channel, BodyFilter, ECR_Block,
-                      Blockers);
+        const FVector Center(X, Y, Floor + BodyLift);
+        if (!MayMeet(FBox::BuildAABB(Center, FVector(Body.Radius, Body.Radius, Body.HalfHeight)), false))
+        {
+            return true;
+        }
+        Scene.Overlap(Body, FTransform(Center), Settings.Channel, BodyFilter, ECR_Block, Blockers);
         return Blockers.IsEmpty();
+    }
+    // Whether any body of the tile (but those passed, if bSkipPassed) may be met by a query within Box.
+    bool MayMeet(const FBox& Box, bool bSkipPassed) const
+    {
+        for (const FNearbyBody& Candidate : Nearby)
+        {
+            if (!(bSkipPassed && Candidate.bPassed) && Candidate.Bounds.Intersect(Box))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Pass(FBodyId Hit)
+    {
+        for (FNearbyBody& Candidate : Nearby)
+        {
+            Candidate.bPassed = Candidate.bPassed || Candidate.Body == Hit;
+        }
+    }
+    // The bodies near each tile of a row of tiles: every static body that blocks the agent and touches the bounds
+    // of all the queries of the tile's columns, grown by twice QueryMargin.
+    void GatherTileRow(int32 Row)
+    {
+        TileRow = Row;
+        RowBodies.Reset();
+        TileStart.Reset();
+        const int32 NumTiles = (SizeX + TileColumns - 1) / TileColumns;
+        const float MinY = CenterY(Row * TileColumns);
+        const float MaxY = CenterY(Row * TileColumns + TileColumns - 1);
+        // The highest reach above a floor: the end of the trace up or the top of the agent's body.
+        const float Reach = FMath::Max(2.0f * Agent.HalfHeight, BodyLift + Body.HalfHeight);
+        for (int32 Tile = 0; Tile < NumTiles; ++Tile)
+        {
+            TileStart.Add(RowBodies.Num());
+            const FBox Columns(FVector(CenterX(Tile * TileColumns), MinY, Bottom),
+                               FVector(CenterX(Tile * TileColumns + TileColumns - 1), MaxY, Top + Reach));
+            const FBox Reached =
+                Columns.ExpandBy(FVector(Body.Radius, Body.Radius, 0.0f) + FVector(2.0f * QueryMargin));
+            Scene.Overlap(FCollisionShape::MakeBox(Reached.GetExtent()), FTransform(Reached.GetCenter()),
+                          Settings.Channel, BodyFilter, ECR_Block, Blockers);
+            for (const FBodyId Found : Blockers)
+            {
+                RowBodies.Add(FNearbyBody{Found, Scene.GetBodyBounds(Found).ExpandBy(QueryMargin)});
+            }
+        }
+        TileStart.Add(RowBodies.Num());
     }
 
     const FCollisionScene& Scene;
     const FNavigationAgent& Agent;
     const FNavigationBuildSettings& Settings;
     FBox Bounds;
+    int32 SizeX;
+    float Top = 0.0f;
+    float Bottom = 0.0f;
     FCollisionQueryFilter TraceFilter;
     FCollisionQueryFilter BodyFilter;
     FCollisionShape Body;
     float BodyLift = 0.0f;
     TArray<FBodyId> Blockers;
+    // The bodies near the tiles of the current row of tiles: those of tile T are RowBodies[TileStart[T]] to
+    // RowBodies[TileStart[T + 1] - 1].
+    int32 TileRow = INDEX_NONE;
+    TArray<FNearbyBody> RowBodies;
+    TArray<int32> TileStart;
+    // Those of the current column's tile.
+    std::span<FNearbyBody> Nearby;
 };
 
 bool SettingsAreUsable(const FNavigationAgent& Agent, const FNavigationBuildSettings& Settings)
@@ -256,14 +359,12 @@ bool FNavigationGrid::Build(const FCollisionScene& Scene, const FNavigationAgent
                                            Bounds.Min.Y + float(SizeY) * Settings.CellSize, Bounds.Max.Z));
     const int32 NumColumns = Grid.SizeX * Grid.SizeY;
     Grid.ColumnStart.Reserve(NumColumns + 1);
-    FColumnScanner Scanner(Scene, Agent, Settings, Bounds);
+    FColumnScanner Scanner(Scene, Agent, Settings, Bounds, Grid.SizeX);
     TArray<float> Floors;
     for (int32 Column = 0; Column < NumColumns; ++Column)
     {
         Grid.ColumnStart.Add(Grid.Nodes.Num());
-        const float X = Grid.Origin.X + (float(Grid.ColumnX(Column)) + 0.5f) * Grid.CellSize;
-        const float Y = Grid.Origin.Y + (float(Grid.ColumnY(Column)) + 0.5f) * Grid.CellSize;
-        Scanner.Scan(X, Y, Floors);
+        Scanner.Scan(Grid.ColumnX(Column), Grid.ColumnY(Column), Floors);
         for (const float Height : Floors)
         {
             FNavNode& Node = Grid.Nodes.Emplace_GetRef();
