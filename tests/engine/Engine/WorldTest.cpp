@@ -186,9 +186,56 @@ TEST_F(WorldTest, ReferencesToDestroyedActorsAreClearedByTheCollection)
     ATestActor* Actor = Spawn();
     APawn* Pawn = Spawn<APawn>();
     Actor->Instigator = Pawn;
+    ATargetPoint* Point = Spawn<ATargetPoint>();
+    ATargetPoint* Kept = Spawn<ATargetPoint>();
+    Actor->Points = {Point, Kept, Point};
+    // Ownership both ways: an actor owned by the pawn, and one owned by the actor.
+    Kept->SetOwner(Pawn);
+    Point->SetOwner(Actor);
     Pawn->Destroy();
+    Point->Destroy();
     Step();
     EXPECT_EQ(Actor->Instigator, nullptr);
+    EXPECT_EQ(Actor->Points, (TArray<ATargetPoint*>{nullptr, Kept, nullptr}));
+    EXPECT_EQ(Kept->GetOwner(), nullptr);
+    Kept->SetOwner(Actor);
+    Actor->Destroy();
+    Step();
+    EXPECT_EQ(Kept->GetOwner(), nullptr);
+}
+
+TEST_F(WorldTest, ACollectedComponentLeavesItsActorAndItsAttachments)
+{
+    ATestActor* Actor = Spawn();
+    ATestActor* Other = Spawn(FVector(100.0f, 0.0f, 0.0f));
+    World->BeginPlay();
+    UStaticMeshComponent* Mesh = Actor->Mesh;
+    ASSERT_TRUE(Actor->Sphere->GetAttachChildren().Contains(Mesh));
+    // Another actor hangs on the mesh, and a component of the mesh's own actor names it as its parent without being
+    // registered (as a constructor sets a parent).
+    Other->AttachRootComponentTo(Mesh);
+    USceneComponent* Loose = NewObject<USceneComponent>(Actor, USceneComponent::StaticClass());
+    Loose->AttachParent = Mesh;
+    TWeakObjectPtr<UStaticMeshComponent> WeakMesh(Mesh);
+
+    Mesh->DestroyComponent();
+    Step();
+    EXPECT_FALSE(WeakMesh.IsValid());
+    EXPECT_EQ(Actor->Mesh, nullptr);
+    EXPECT_FALSE(Actor->GetComponents().Contains(nullptr));
+    for (const USceneComponent* Child : Actor->Sphere->GetAttachChildren())
+    {
+        EXPECT_TRUE(!Child || Child->GetAttachParent() == Actor->Sphere);
+    }
+    EXPECT_EQ(Other->GetRootComponent()->GetAttachParent(), nullptr);
+    EXPECT_EQ(Loose->AttachParent, nullptr);
+
+    // The actor goes with everything it owns; the actor list of its level keeps no trace of it.
+    Other->AttachRootComponentTo(Actor->Sphere);
+    Actor->Destroy();
+    Step();
+    EXPECT_EQ(Other->GetRootComponent()->GetAttachParent(), nullptr);
+    EXPECT_EQ(World->GetActors(), (TArray<AActor*>{Other}));
 }
 
 TEST_F(WorldTest, TracesHitTheFirstBlockingBodyAndSkipIgnoredActors)

@@ -97,15 +97,18 @@ void UStruct::LinkReferenceSlots()
         Slot.Offset = Property->GetOffset_ForInternal();
         Slot.Count = Property->ArrayDim;
         Slot.Property = Property;
+        Slot.bKept = Property->HasAnyPropertyFlags(CPF_KeptReference);
         const UArrayProperty* Array = Cast<UArrayProperty>(Property);
         if (Property->IsA(UObjectPropertyBase::StaticClass()))
         {
             Slot.Kind = FReferenceSlot::EKind::Objects;
+            Slot.TargetClass = static_cast<const UObjectPropertyBase*>(Property)->PropertyClass;
         }
         else if (Array && Array->Inner && Array->Inner->IsA(UObjectPropertyBase::StaticClass()) &&
                  Array->Inner->ArrayDim == 1 && Array->Inner->GetOffset_ForInternal() == 0)
         {
             Slot.Kind = FReferenceSlot::EKind::ObjectArray;
+            Slot.TargetClass = static_cast<const UObjectPropertyBase*>(Array->Inner)->PropertyClass;
         }
         else
         {

@@ -1,8 +1,11 @@
 // The garbage collector: frees the objects marked pending kill, with every object inside them, after clearing the
 // reflected references that surviving objects hold to them. Finding what goes costs in proportion to the objects
-// that go (the registry lists each object's inner objects); clearing the references reads every surviving object's
-// reflected references once, as flat places in its memory, looking each one up in a small table of the doomed
-// objects' addresses rather than reading the objects they point to.
+// that go (the registry lists each object's inner objects). Clearing the references reads, in every surviving
+// object, only the references whose declared class could name a doomed object (a pointer to a pawn never names a
+// particle effect), as flat places in its memory, looking each one up in a small table of the doomed objects'
+// addresses; an object none of whose references could is not read at all (the registry keeps each object's
+// class). Kept references (CPF_KeptReference: the engine's lists of components and attachments, held by nearly
+// every object) are cleared only in the holders that the doomed objects name.
 #include "ObjectRegistry.h"
 #include "UObject/Class.h"
 #include "UObject/CoreUObjectLog.h"
@@ -121,56 +124,229 @@ void FindDoomed(FObjectRegistry& Registry, TArray<UObject*>& OutDoomed)
               [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
 }
 
-// Asks for the cache lines that hold Object's reflected references (the first few of them).
-void PrefetchReferences(const UObject* Object)
+// Clears the references to doomed objects in one reference slot of the value at Container.
+void ClearSlot(uint8* Container, const UStruct::FReferenceSlot& Slot, const FDoomedSet& Doomed)
 {
-    const UClass* Class = Object ? Object->GetClass() : nullptr;
-    if (!Class)
+    switch (Slot.Kind)
     {
-        return;
-    }
-    constexpr int32 MaxSlots = 4;
-    const int32 NumSlots = Class->ReferenceSlots.Num() < MaxSlots ? Class->ReferenceSlots.Num() : MaxSlots;
-    for (int32 I = 0; I < NumSlots; ++I)
-    {
-        __builtin_prefetch(reinterpret_cast<const uint8*>(Object) + Class->ReferenceSlots.GetData()[I].Offset);
+        case UStruct::FReferenceSlot::EKind::Objects:
+        {
+            UObject** References = reinterpret_cast<UObject**>(Container + Slot.Offset);
+            for (int32 I = 0; I < Slot.Count; ++I)
+            {
+                if (References[I] && Doomed.Contains(References[I]))
+                {
+                    References[I] = nullptr;
+                }
+            }
+            break;
+        }
+        case UStruct::FReferenceSlot::EKind::ObjectArray:
+        {
+            FScriptArray& Array = *reinterpret_cast<FScriptArray*>(Container + Slot.Offset);
+            UObject** References = static_cast<UObject**>(Array.GetData());
+            for (int32 I = 0; I < Array.Num(); ++I)
+            {
+                if (References[I] && Doomed.Contains(References[I]))
+                {
+                    References[I] = nullptr;
+                }
+            }
+            break;
+        }
+        case UStruct::FReferenceSlot::EKind::Property:
+            Slot.Property->ClearReferencesTo(Container + Slot.Offset, &IsDoomed);
+            break;
     }
 }
 
-void ClearReferences(uint8* Container, const UStruct& Struct, const FDoomedSet& Doomed)
+// What one run of the collector knows of the doomed objects' classes, to tell which references can name them.
+class FDoomedClasses
 {
-    for (const UStruct::FReferenceSlot& Slot : Struct.ReferenceSlots)
+public:
+    FDoomedClasses(const TArray<UObject*>& Doomed, uint32 InStamp) : Stamp(InStamp)
     {
-        switch (Slot.Kind)
+        for (const UObject* Object : Doomed)
         {
-            case UStruct::FReferenceSlot::EKind::Objects:
+            if (Object->GetClass())
             {
-                UObject** References = reinterpret_cast<UObject**>(Container + Slot.Offset);
-                for (int32 I = 0; I < Slot.Count; ++I)
-                {
-                    if (References[I] && Doomed.Contains(References[I]))
-                    {
-                        References[I] = nullptr;
-                    }
-                }
-                break;
+                Classes.AddUnique(Object->GetClass());
             }
-            case UStruct::FReferenceSlot::EKind::ObjectArray:
+        }
+    }
+
+    // The indexes of Struct's reference slots, not kept ones, that can name a doomed object; worked out once per run.
+    const TArray<int32>& GeneralSlotsOf(UStruct& Struct) const
+    {
+        if (Struct.GarbageRunStamp != Stamp)
+        {
+            Struct.GarbageRunStamp = Stamp;
+            Struct.GarbageSlots.Reset();
+            for (int32 I = 0; I < Struct.ReferenceSlots.Num(); ++I)
             {
-                FScriptArray& Array = *reinterpret_cast<FScriptArray*>(Container + Slot.Offset);
-                UObject** References = static_cast<UObject**>(Array.GetData());
-                for (int32 I = 0; I < Array.Num(); ++I)
+                const UStruct::FReferenceSlot& Slot = Struct.ReferenceSlots.GetData()[I];
+                if (!Slot.bKept && CanName(Slot.TargetClass))
                 {
-                    if (References[I] && Doomed.Contains(References[I]))
-                    {
-                        References[I] = nullptr;
-                    }
+                    Struct.GarbageSlots.Add(I);
                 }
-                break;
             }
-            case UStruct::FReferenceSlot::EKind::Property:
-                Slot.Property->ClearReferencesTo(Container + Slot.Offset, &IsDoomed);
-                break;
+        }
+        return Struct.GarbageSlots;
+    }
+
+private:
+    bool CanName(const UClass* TargetClass) const
+    {
+        if (!TargetClass)
+        {
+            return true;
+        }
+        for (const UClass* Class : Classes)
+        {
+            if (Class->IsChildOf(TargetClass))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TArray<const UClass*> Classes;
+    uint32 Stamp;
+};
+
+// Each run's stamp, so that the classes' notes of an earlier run are never taken for this one's.
+constinit uint32 GGarbageRunStamp = 0;
+
+// Adds every object that Object's reflected references name.
+void AddReferencedObjects(const UObject* Object, TArray<UObject*>& Out)
+{
+    const uint8* Container = reinterpret_cast<const uint8*>(Object);
+    for (const UStruct::FReferenceSlot& Slot : Object->GetClass()->ReferenceSlots)
+    {
+        if (Slot.Kind == UStruct::FReferenceSlot::EKind::Objects)
+        {
+            UObject* const* References = reinterpret_cast<UObject* const*>(Container + Slot.Offset);
+            for (int32 I = 0; I < Slot.Count; ++I)
+            {
+                if (References[I])
+                {
+                    Out.Add(References[I]);
+                }
+            }
+        }
+        else if (Slot.Kind == UStruct::FReferenceSlot::EKind::ObjectArray)
+        {
+            const FScriptArray& Array = *reinterpret_cast<const FScriptArray*>(Container + Slot.Offset);
+            UObject* const* References = static_cast<UObject* const*>(Array.GetData());
+            for (int32 I = 0; I < Array.Num(); ++I)
+            {
+                if (References[I])
+                {
+                    Out.Add(References[I]);
+                }
+            }
+        }
+    }
+}
+
+// Clears the kept references to doomed objects in the holders the doomed objects name: their outer chains, the
+// objects they reference, and the holders they add themselves.
+void ClearKeptReferences(FObjectRegistry& Registry, const TArray<UObject*>& Doomed, const FDoomedSet& DoomedSet)
+{
+    TArray<UObject*> Holders;
+    for (const UObject* Object : Doomed)
+    {
+        if (!Object->GetClass())
+        {
+            continue;
+        }
+        for (int32 Outer = Registry.Items[Object->GetUniqueID()].OuterIndex; Outer != INDEX_NONE;
+             Outer = Registry.Items[Outer].OuterIndex)
+        {
+            Holders.Add(static_cast<UObject*>(Registry.Items[Outer].Object));
+        }
+        AddReferencedObjects(Object, Holders);
+        Object->GetReferenceHolders(Holders);
+    }
+    std::sort(Holders.begin(), Holders.end());
+    UObject* Previous = nullptr;
+    for (UObject* Holder : Holders)
+    {
+        if (Holder == Previous || Holder->HasAnyFlags(RF_Unreachable) || !Holder->GetClass())
+        {
+            continue;
+        }
+        Previous = Holder;
+        for (const UStruct::FReferenceSlot& Slot : Holder->GetClass()->ReferenceSlots)
+        {
+            if (Slot.bKept)
+            {
+                ClearSlot(reinterpret_cast<uint8*>(Holder), Slot, DoomedSet);
+            }
+        }
+    }
+}
+
+// Clears, in every surviving object, the references other than kept ones that can name a doomed object.
+void ClearGeneralReferences(FObjectRegistry& Registry, const FDoomedClasses& DoomedClasses, const FDoomedSet& DoomedSet)
+{
+    // First the objects to read and the slots to read in them, from the registry alone (each item notes its
+    // object's class, once known, so most objects are passed over without reading them); then the reading, each
+    // object's first slot asked for SlotsAhead objects early, as the objects are scattered and the waits overlap.
+    struct FWork
+    {
+        UObject* Object;
+        const UStruct* Struct;
+        const TArray<int32>* Slots;
+    };
+    // Kept from run to run, so a collection allocates nothing here once the world has settled; never destroyed, as
+    // collections may run while the program's statics are torn down.
+    static TArray<FWork>& Work = *new TArray<FWork>();
+    Work.Reset();
+    FObjectItem* Items = Registry.Items.GetData();
+    const int32 NumItems = Registry.Items.Num();
+    for (int32 Index = 0; Index < NumItems; ++Index)
+    {
+        FObjectItem& Item = Items[Index];
+        UObject* Object = static_cast<UObject*>(Item.Object);
+        if (!Object)
+        {
+            continue;
+        }
+        if (!Item.Class)
+        {
+            Item.Class = Object->GetClass();
+            if (!Item.Class)
+            {
+                continue;
+            }
+        }
+        const TArray<int32>& Slots = DoomedClasses.GeneralSlotsOf(*Item.Class);
+        if (!Slots.IsEmpty())
+        {
+            Work.Add(FWork{Object, Item.Class, &Slots});
+        }
+    }
+    constexpr int32 SlotsAhead = 16;
+    const FWork* Entries = Work.GetData();
+    const int32 NumWork = Work.Num();
+    for (int32 I = 0; I < NumWork; ++I)
+    {
+        if (I + SlotsAhead < NumWork)
+        {
+            const FWork& Ahead = Entries[I + SlotsAhead];
+            __builtin_prefetch(reinterpret_cast<const uint8*>(Ahead.Object) +
+                               Ahead.Struct->ReferenceSlots.GetData()[Ahead.Slots->GetData()[0]].Offset);
+        }
+        const FWork& Entry = Entries[I];
+        if (Entry.Object->HasAnyFlags(RF_Unreachable))
+        {
+            continue;
+        }
+        for (const int32 Slot : *Entry.Slots)
+        {
+            ClearSlot(reinterpret_cast<uint8*>(Entry.Object), Entry.Struct->ReferenceSlots.GetData()[Slot], DoomedSet);
         }
     }
 }
@@ -189,29 +365,12 @@ int32 CollectGarbage()
     // Clear every reflected reference that a surviving object holds to a doomed one.
     const FDoomedSet DoomedSet(Doomed);
     DoomedForProperties = &DoomedSet;
-    // Reading every object is bound by memory latency, not by the work: each object's header is asked for
-    // HeaderAhead objects early, and the places of its references (found through the header) SlotsAhead early.
-    constexpr int32 HeaderAhead = 16;
-    constexpr int32 SlotsAhead = 8;
-    const FObjectItem* Items = Registry.Items.GetData();
-    const int32 NumItems = Registry.Items.Num();
-    for (int32 Index = 0; Index < NumItems; ++Index)
+    ClearKeptReferences(Registry, Doomed, DoomedSet);
+    if (++GGarbageRunStamp == 0)
     {
-        if (Index + HeaderAhead < NumItems)
-        {
-            __builtin_prefetch(Items[Index + HeaderAhead].Object);
-        }
-        if (Index + SlotsAhead < NumItems)
-        {
-            PrefetchReferences(static_cast<const UObject*>(Items[Index + SlotsAhead].Object));
-        }
-        UObject* Object = static_cast<UObject*>(Items[Index].Object);
-        if (!Object || Object->HasAnyFlags(RF_Unreachable) || !Object->GetClass())
-        {
-            continue;
-        }
-        ClearReferences(reinterpret_cast<uint8*>(Object), *Object->GetClass(), DoomedSet);
+        ++GGarbageRunStamp;
     }
+    ClearGeneralReferences(Registry, FDoomedClasses(Doomed, GGarbageRunStamp), DoomedSet);
     DoomedForProperties = nullptr;
 
     for (UObject* Object : Doomed)

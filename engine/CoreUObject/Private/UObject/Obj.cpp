@@ -309,6 +309,20 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 // ----------------------------------------------------------------------------------------------------------------
 // Finding
 
+void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects)
+{
+    const FObjectRegistry& Registry = FObjectRegistry::Get();
+    const int32 Index = Outer ? Outer->GetUniqueID() : INDEX_NONE;
+    if (!Registry.Items.IsValidIndex(Index) || Registry.Items[Index].Object != Outer)
+    {
+        return;
+    }
+    for (int32 Inner = Registry.Items[Index].FirstInner; Inner != INDEX_NONE; Inner = Registry.Items[Inner].NextSibling)
+    {
+        OutObjects.Add(static_cast<UObject*>(Registry.Items[Inner].Object));
+    }
+}
+
 UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName ObjectName, bool bExactClass,
                               bool bAnyPackage, EObjectFlags ExclusiveFlags)
 {

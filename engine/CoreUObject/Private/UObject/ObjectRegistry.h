@@ -17,6 +17,8 @@ class UClass;
 struct FObjectItem
 {
     UObjectBase* Object = nullptr;
+    // The object's class, noted by the garbage collector once the object has one (a class never changes after).
+    UClass* Class = nullptr;
     int32 SerialNumber = 0;
     // The objects whose outer this one is, as a list through their slots (indexes into the object array), so the
     // garbage collector finds what goes with an object without looking at every other one.

@@ -31,6 +31,7 @@ int32 FObjectRegistry::AddObject(UObjectBase* Object)
         Index = Items.AddDefaulted();
     }
     Items[Index].Object = Object;
+    Items[Index].Class = nullptr;
     Items[Index].SerialNumber = NextSerialNumber++;
     ++NumLiveObjects;
     return Index;

@@ -109,9 +109,17 @@ public:
         int32 Offset = 0;
         int32 Count = 1;
         EKind Kind = EKind::Objects;
+        // A kept reference (CPF_KeptReference).
+        bool bKept = false;
         UProperty* Property = nullptr;
+        // The class every object the slot can name is of (null for the Property kind: any).
+        const UClass* TargetClass = nullptr;
     };
     TArray<FReferenceSlot> ReferenceSlots;
+    // The garbage collector's note of which of ReferenceSlots can name an object it frees in its current run
+    // (the run's stamp, and the slots' indexes).
+    uint32 GarbageRunStamp = 0;
+    TArray<int32> GarbageSlots;
     // The properties whose values need destruction (arrays).
     UProperty* DestructorLink = nullptr;
 

@@ -66,6 +66,9 @@ public:
     virtual void PostInitProperties() {}
     // Called by the garbage collector before the object is freed.
     virtual void BeginDestroy() {}
+    // Adds the objects, beyond its outer chain and the objects it references, that may name this one by a kept
+    // reference (CPF_KeptReference): the garbage collector clears those references there when it frees this one.
+    virtual void GetReferenceHolders(TArray<UObject*>& OutHolders) const {}
     // The world the object is in: by default its outer's.
     virtual UWorld* GetWorld() const;
 

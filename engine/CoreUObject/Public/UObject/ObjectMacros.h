@@ -92,6 +92,12 @@ enum EPropertyFlags : uint64
     CPF_ZeroConstructor = 0x0000000000000200,
     CPF_ReturnParm = 0x0000000000000400,
     CPF_DisableEditOnTemplate = 0x0000000000000800,
+    // A reference that the engine keeps in step with the object it names (a list of an actor's components, a
+    // component's attachment parent and children): whenever it names an object, that object's outer chain holds
+    // the holder, or the object names the holder by a reflected reference of its own, or it is one the object names
+    // among its reference holders (UObject::GetReferenceHolders). So the garbage collector clears it in the
+    // holders of the objects it frees instead of reading it in every object.
+    CPF_KeptReference = 0x0000000000001000,
     CPF_Transient = 0x0000000000002000,
     CPF_Config = 0x0000000000004000,
     CPF_DisableEditOnInstance = 0x0000000000010000,

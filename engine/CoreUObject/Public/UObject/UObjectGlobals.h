@@ -121,6 +121,8 @@ UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName
                               bool bAnyPackage = false, EObjectFlags ExclusiveFlags = RF_NoFlags);
 // The object at a path such as "/Script/Trelk.TrelkCharacter", or null.
 UObject* StaticFindObject(UClass* ObjectClass, const FString& PathName);
+// Adds the objects whose outer is Outer (not the objects inside those).
+void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects);
 
 // The package of that name, made when it does not exist yet.
 UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName);

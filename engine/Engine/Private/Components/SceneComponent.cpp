@@ -21,13 +21,14 @@ UClass* Z_Construct_UClass_USceneComponent()
                                            sizeof(USceneComponent), Editable);
             EngineReflection::BoolProperty(Class, TEXT("bVisible"), STRUCT_OFFSET(USceneComponent, bVisible),
                                            sizeof(USceneComponent), Editable);
-            EngineReflection::ObjectArrayProperty(Class, TEXT("AttachChildren"),
-                                                  STRUCT_OFFSET(USceneComponent, AttachChildren), CPF_Transient,
-                                                  &Z_Construct_UClass_USceneComponent_NoRegister);
+            EngineReflection::ObjectArrayProperty(
+                Class, TEXT("AttachChildren"), STRUCT_OFFSET(USceneComponent, AttachChildren),
+                CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_USceneComponent_NoRegister);
             ReflectionBuilder::NameProperty(Class, TEXT("AttachSocketName"),
                                             STRUCT_OFFSET(USceneComponent, AttachSocketName), CPF_Transient);
             ReflectionBuilder::ObjectProperty(Class, TEXT("AttachParent"), STRUCT_OFFSET(USceneComponent, AttachParent),
-                                              CPF_Transient, &Z_Construct_UClass_USceneComponent_NoRegister);
+                                              CPF_Transient | CPF_KeptReference,
+                                              &Z_Construct_UClass_USceneComponent_NoRegister);
             ReflectionBuilder::StructProperty(Class, TEXT("RelativeScale3D"),
                                               STRUCT_OFFSET(USceneComponent, RelativeScale3D), Editable,
                                               &Z_Construct_UScriptStruct_FVector);
@@ -100,6 +101,11 @@ bool USceneComponent::AttachTo(USceneComponent* InParent, FName InSocketName, EA
     }
     UpdateComponentToWorld();
     return true;
+}
+
+void USceneComponent::GetReferenceHolders(TArray<UObject*>& OutHolders) const
+{
+    GetObjectsWithOuter(GetOuter(), OutHolders);
 }
 
 void USceneComponent::NoteAttachmentChange(USceneComponent* Parent)

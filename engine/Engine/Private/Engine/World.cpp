@@ -39,7 +39,8 @@ UClass* Z_Construct_UClass_ULevel()
         {
             ReflectionBuilder::ObjectProperty(Class, TEXT("OwningWorld"), STRUCT_OFFSET(ULevel, OwningWorld),
                                               CPF_Transient, &Z_Construct_UClass_UWorld_NoRegister);
-            EngineReflection::ObjectArrayProperty(Class, TEXT("Actors"), STRUCT_OFFSET(ULevel, Actors), CPF_Transient,
+            EngineReflection::ObjectArrayProperty(Class, TEXT("Actors"), STRUCT_OFFSET(ULevel, Actors),
+                                                  CPF_Transient | CPF_KeptReference,
                                                   &Z_Construct_UClass_AActor_NoRegister);
         });
 }
@@ -308,6 +309,11 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
     // other actors attached to them stay where they are.
     Actor->UnregisterAllComponents();
     Actor->LifeSpanExpiry = -1.0;
+    // Its owner's list of owned actors lets go of it now (a weapon owns every projectile it fires).
+    if (Actor->Owner)
+    {
+        Actor->Owner->Children.Remove(Actor);
+    }
     for (UActorComponent* Component : Actor->OwnedComponents)
     {
         if (Component)

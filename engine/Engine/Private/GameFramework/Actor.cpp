@@ -62,13 +62,16 @@ UClass* Z_Construct_UClass_AActor()
         {
             Class->LinkChild(Z_Construct_UFunction_AActor_K2_DestroyActor());
             Class->LinkChild(Z_Construct_UFunction_AActor_ReceiveBeginPlay());
-            EngineReflection::ObjectArrayProperty(Class, TEXT("OwnedComponents"),
-                                                  STRUCT_OFFSET(AActor, OwnedComponents), CPF_Transient,
-                                                  &Z_Construct_UClass_UActorComponent_NoRegister);
-            ReflectionBuilder::ObjectProperty(Class, TEXT("Owner"), STRUCT_OFFSET(AActor, Owner), CPF_Transient,
-                                              &Z_Construct_UClass_AActor_NoRegister);
+            EngineReflection::ObjectArrayProperty(
+                Class, TEXT("OwnedComponents"), STRUCT_OFFSET(AActor, OwnedComponents),
+                CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_UActorComponent_NoRegister);
+            ReflectionBuilder::ObjectProperty(Class, TEXT("Owner"), STRUCT_OFFSET(AActor, Owner),
+                                              CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_AActor_NoRegister);
+            EngineReflection::ObjectArrayProperty(Class, TEXT("Children"), STRUCT_OFFSET(AActor, Children),
+                                                  CPF_Transient | CPF_KeptReference,
+                                                  &Z_Construct_UClass_AActor_NoRegister);
             ReflectionBuilder::ObjectProperty(Class, TEXT("RootComponent"), STRUCT_OFFSET(AActor, RootComponent),
-                                              CPF_ExportObject | CPF_InstancedReference,
+                                              CPF_ExportObject | CPF_InstancedReference | CPF_KeptReference,
                                               &Z_Construct_UClass_USceneComponent_NoRegister);
             ReflectionBuilder::ObjectProperty(Class, TEXT("InputComponent"), STRUCT_OFFSET(AActor, InputComponent),
                                               CPF_ExportObject | CPF_InstancedReference | CPF_Transient,
@@ -300,7 +303,21 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
 
 void AActor::SetOwner(AActor* NewOwner)
 {
+    if (Owner == NewOwner)
+    {
+        return;
+    }
+    if (Owner)
+    {
+        Owner->Children.Remove(this);
+    }
     Owner = NewOwner;
+    if (Owner)
+    {
+        // Entries the collector cleared (owned actors freed without being destroyed) go here.
+        Owner->Children.RemoveAll([](const AActor* Child) { return Child == nullptr; });
+        Owner->Children.Add(this);
+    }
 }
 
 AController* AActor::GetInstigatorController() const

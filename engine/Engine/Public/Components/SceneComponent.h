@@ -86,6 +86,10 @@ public:
     // and the attached children.
     void UpdateComponentToWorld(bool bSkipPhysicsMove = false);
 
+    // The other objects of this component's outer (its actor's components): an actor's constructor may set a
+    // component's parent directly, before either is registered and the parent lists its children.
+    void GetReferenceHolders(TArray<UObject*>& OutHolders) const override;
+
     void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
     void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
     bool IsVisible() const { return bVisible && !bHiddenInGame; }

@@ -126,6 +126,7 @@ public:
     bool bHidden = false;
     // The player input this actor receives, when it receives any.
     UInputComponent* InputComponent = nullptr;
+    // One of this actor's own components (whose outer is this actor), or null.
     USceneComponent* RootComponent = nullptr;
 
     // Raised whenever the attachment tree below one of this actor's components changes (a component attached or
@@ -134,7 +135,10 @@ public:
     void NoteAttachmentChange() { ++AttachmentSerial; }
 
 protected:
+    // Set through SetOwner, which keeps the owner's list of Children in step.
     AActor* Owner = nullptr;
+    // The actors whose owner this one is (entries may be null after one was collected).
+    TArray<AActor*> Children;
 
 private:
     void AddOwnedComponent(UActorComponent* Component);
