@@ -316,6 +316,20 @@ TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)
     Trigger->SetActorLocation(Trigger->GetActorLocation());
     EXPECT_EQ(Trigger->EndedOverlaps.Last(), Outside);
     EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Outside));
+
+    // So does a change on the other side found by the same test: a pair whose sides both block is a hit, not an
+    // overlap, though the trigger finds the same bodies as before.
+    UCapsuleComponent* Capsule = Outside->GetCapsuleComponent();
+    const ECollisionChannel TriggerType = Trigger->Sphere->GetCollisionObjectType();
+    Trigger->Sphere->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block);
+    Capsule->SetCollisionResponseToChannel(TriggerType, ECR_Overlap);
+    Trigger->SetActorLocation(Trigger->GetActorLocation());
+    ASSERT_TRUE(Trigger->Sphere->IsOverlappingActor(Outside));
+    Trigger->SetActorLocation(Trigger->GetActorLocation() + FVector(1.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(Trigger->Sphere->IsOverlappingActor(Outside));
+    Capsule->SetCollisionResponseToChannel(TriggerType, ECR_Block);
+    Trigger->SetActorLocation(Trigger->GetActorLocation() + FVector(1.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Outside));
 }
 
 TEST_F(WorldTest, ASweepSkipsActorsAttachedBelowItsActorUntilTheyAreDetached)

@@ -16,7 +16,7 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
     return *this;
 }
 
-UObject* FWeakObjectPtr::Get() const
+UObject* FWeakObjectPtr::Get(bool bEvenIfPendingKill) const
 {
     const FObjectRegistry& Registry = FObjectRegistry::Get();
     if (!Registry.Items.IsValidIndex(ObjectIndex))
@@ -29,5 +29,5 @@ UObject* FWeakObjectPtr::Get() const
         return nullptr;
     }
     UObject* Object = static_cast<UObject*>(Item.Object);
-    return Object->IsPendingKill() ? nullptr : Object;
+    return !bEvenIfPendingKill && Object->IsPendingKill() ? nullptr : Object;
 }

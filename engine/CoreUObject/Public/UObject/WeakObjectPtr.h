@@ -9,8 +9,8 @@ struct FWeakObjectPtr
     FWeakObjectPtr(const UObject* Object) { *this = Object; }
     FWeakObjectPtr& operator=(const UObject* Object);
 
-    // The object, or null when it was destroyed (or is pending kill).
-    UObject* Get() const;
+    // The object, or null when it was destroyed (or is pending kill, unless bEvenIfPendingKill).
+    UObject* Get(bool bEvenIfPendingKill = false) const;
     bool IsValid() const { return Get() != nullptr; }
     void Reset()
     {
@@ -37,7 +37,7 @@ struct TWeakObjectPtr
         Weak = Object;
         return *this;
     }
-    T* Get() const { return static_cast<T*>(Weak.Get()); }
+    T* Get(bool bEvenIfPendingKill = false) const { return static_cast<T*>(Weak.Get(bEvenIfPendingKill)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     bool IsValid() const { return Weak.IsValid(); }

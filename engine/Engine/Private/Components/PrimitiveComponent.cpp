@@ -720,13 +720,21 @@ void UPrimitiveComponent::UpdateOverlaps()
     LastOverlapPlacement.Shape = Shape;
     LastOverlapPlacement.Transform = BodyTransform;
     const FCollisionQueryFilter& Filter = PrepareQueryFilter(false);
-    Scene->Overlap(Shape, BodyTransform, GetCollisionObjectType(), Filter, ECR_Overlap, OverlapBodiesScratch);
+    // No handler runs before the bodies found are compared with the last ones, so one scratch list serves all.
+    static TArray<FBodyId>& Found = *new TArray<FBodyId>();
+    Scene->Overlap(Shape, BodyTransform, GetCollisionObjectType(), Filter, ECR_Overlap, Found);
+    if (bLastOverlapBodiesValid && LastOverlapListSerial == OverlapListSerial &&
+        LastOverlapFilterSerial == Scene->GetFilterSerial() && LastOverlapBodies == Found)
+    {
+        return;
+    }
+    bLastOverlapBodiesValid = false;
 
     // The components overlapped now: only pairs whose response is an overlap (a block is a hit, not an
     // overlap), and only components that generate overlap events.
     TArray<UPrimitiveComponent*>& Current = OverlapCurrentScratch;
     Current.Reset();
-    for (FBodyId Body : OverlapBodiesScratch)
+    for (FBodyId Body : Found)
     {
         const FBodyDesc& Desc = Scene->GetBody(Body);
         if (Scene->GetQueryResponse(Body, GetCollisionObjectType(), CollisionResponses) != ECR_Overlap)
@@ -739,13 +747,25 @@ void UPrimitiveComponent::UpdateOverlaps()
             Current.Add(Other);
         }
     }
-    bool bChanged = Current.Num() != OverlappingComponents.Num();
+    // The components overlapped before, each looked up once (no handler runs until the comparison is done, so one
+    // scratch list serves every component).
+    static TArray<UPrimitiveComponent*>& Previous = *new TArray<UPrimitiveComponent*>();
+    Previous.Reset();
+    for (const FOverlapInfo& Info : OverlappingComponents)
+    {
+        Previous.Add(Info.OverlapComponent.Get());
+    }
+    bool bChanged = Current.Num() != Previous.Num();
     for (int32 I = 0; I < Current.Num() && !bChanged; ++I)
     {
-        bChanged = !IsOverlappingComponent(Current[I]);
+        bChanged = !Previous.Contains(Current[I]);
     }
     if (!bChanged)
     {
+        LastOverlapBodies = Found;
+        LastOverlapListSerial = OverlapListSerial;
+        LastOverlapFilterSerial = Scene->GetFilterSerial();
+        bLastOverlapBodiesValid = true;
         return;
     }
 
@@ -831,9 +851,11 @@ void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp, 
     FOverlapInfo Mine;
     Mine.OverlapComponent = OtherComp;
     OverlappingComponents.Add(Mine);
+    ++OverlapListSerial;
     FOverlapInfo Theirs;
     Theirs.OverlapComponent = this;
     OtherComp->OverlappingComponents.Add(Theirs);
+    ++OtherComp->OverlapListSerial;
 
     TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
     TWeakObjectPtr<UPrimitiveComponent> WeakOther(OtherComp);
@@ -850,6 +872,7 @@ void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp)
     OverlappingComponents.RemoveAll(
         [OtherComp](const FOverlapInfo& Info)
         { return Info.OverlapComponent.Get() == OtherComp || !Info.OverlapComponent.IsValid(); });
+    ++OverlapListSerial;
     // A component that is already gone has no list and hears nothing.
     if (!OtherComp)
     {
@@ -857,6 +880,7 @@ void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp)
     }
     OtherComp->OverlappingComponents.RemoveAll([this](const FOverlapInfo& Info)
                                                { return Info.OverlapComponent.Get() == this; });
+    ++OtherComp->OverlapListSerial;
     TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
     TWeakObjectPtr<UPrimitiveComponent> WeakOther(OtherComp);
     OnComponentEndOverlap.Broadcast(OtherComp->GetOwner(), OtherComp, INDEX_NONE);

@@ -233,8 +233,16 @@ bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRot
                                     EMoveComponentFlags MoveFlags)
 {
     const FVector Start = ComponentToWorld.GetLocation();
-    SetRelativeFromWorld(Start + Delta, NewRotation);
-    UpdateComponentToWorld();
+    // A root asked to stay exactly where and as it is (an actor turned to the rotation it has) changes nothing:
+    // its tree keeps its transforms.
+    const bool bStays = !AttachParent && Delta.IsZero() &&
+                        std::memcmp(&NewRotation, &RelativeRotation, sizeof(FRotator)) == 0 &&
+                        std::memcmp(&Start, &RelativeLocation, sizeof(FVector)) == 0;
+    if (!bStays)
+    {
+        SetRelativeFromWorld(Start + Delta, NewRotation);
+        UpdateComponentToWorld();
+    }
     if (OutHit)
     {
         *OutHit = FHitResult(Start, Start + Delta);

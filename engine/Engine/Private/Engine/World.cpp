@@ -12,6 +12,8 @@
 #include "Navigation/NavigationGrid.h"
 #include "UObject/Package.h"
 
+#include <algorithm>
+
 IMPLEMENT_ENGINE_CLASS(UWorld)
 IMPLEMENT_ENGINE_CLASS(ULevel)
 
@@ -322,6 +324,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
         }
     }
     Actor->MarkPendingKill();
+    DestroyedActors.Add(Actor);
     bPendingGarbage = true;
     return true;
 }
@@ -377,9 +380,11 @@ void UWorld::Tick(float DeltaSeconds)
     TickDebugLines(this, DeltaSeconds);
     RunFrameHooks(EWorldFramePhase::EndOfFrame, DeltaSeconds);
 
-    RemoveDestroyedActors();
+    // Only a destroyed actor or component leaves anything to remove (both raise bPendingGarbage): a frame without
+    // one does not walk the actors.
     if (bPendingGarbage)
     {
+        RemoveDestroyedActors();
         bPendingGarbage = false;
         CollectGarbage();
     }
@@ -391,8 +396,10 @@ void UWorld::TickActors(float DeltaSeconds)
     const TArray<AActor*>& Actors = PersistentLevel->Actors;
     const int32 NumActors = Actors.Num();
     // Most actors of a large level do little or nothing in a frame, so walking them is bound by memory latency:
-    // an actor is asked for ActorAhead actors early, its components' tick settings ComponentsAhead early.
-    constexpr int32 ActorAhead = 8;
+    // an actor is asked for ActorAhead actors early, its list of components ListAhead early, and its components'
+    // tick settings ComponentsAhead early, each stage reading what the one before asked for.
+    constexpr int32 ActorAhead = 12;
+    constexpr int32 ListAhead = 8;
     constexpr int32 ComponentsAhead = 4;
     for (int32 I = 0; I < NumActors; ++I)
     {
@@ -400,6 +407,10 @@ void UWorld::TickActors(float DeltaSeconds)
         {
             __builtin_prefetch(Actors[I + ActorAhead]);
             __builtin_prefetch(&Actors[I + ActorAhead]->OwnedComponents);
+        }
+        if (I + ListAhead < NumActors && Actors[I + ListAhead])
+        {
+            __builtin_prefetch(Actors[I + ListAhead]->OwnedComponents.GetData());
         }
         if (I + ComponentsAhead < NumActors && Actors[I + ComponentsAhead])
         {
@@ -438,16 +449,30 @@ void UWorld::TickActors(float DeltaSeconds)
 
 void UWorld::RemoveDestroyedActors()
 {
-    TArray<AActor*>& Actors = PersistentLevel->Actors;
-    Actors.RemoveAll([](const AActor* Actor) { return !Actor || Actor->IsPendingKill(); });
-    for (AActor* Actor : Actors)
+    // The destroyed actors still in memory, by address (a weak pointer never names a newer object at the same
+    // address); the level's list is searched by address alone, and loses its null entries too.
+    TArray<const AActor*> Destroyed;
+    for (const TWeakObjectPtr<AActor>& Weak : DestroyedActors)
     {
-        if (Actor->bHasNullComponents)
+        if (const AActor* Actor = Weak.Get(true))
+        {
+            Destroyed.Add(Actor);
+        }
+    }
+    DestroyedActors.Reset();
+    std::sort(Destroyed.begin(), Destroyed.end());
+    PersistentLevel->Actors.RemoveAll(
+        [&Destroyed](const AActor* Actor)
+        { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); });
+    for (const TWeakObjectPtr<AActor>& Weak : ActorsWithNullComponents)
+    {
+        if (AActor* Actor = Weak.Get())
         {
             Actor->OwnedComponents.RemoveAll([](const UActorComponent* Component) { return Component == nullptr; });
             Actor->bHasNullComponents = false;
         }
     }
+    ActorsWithNullComponents.Reset();
 }
 
 int32 UWorld::AddFrameHook(EWorldFramePhase Phase, const FWorldFrameHook& Hook)

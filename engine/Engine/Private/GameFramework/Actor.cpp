@@ -361,7 +361,14 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
     if (Index != INDEX_NONE)
     {
         OwnedComponents[Index] = nullptr;
-        bHasNullComponents = true;
+        if (!bHasNullComponents)
+        {
+            bHasNullComponents = true;
+            if (UWorld* World = GetWorld())
+            {
+                World->ActorsWithNullComponents.Add(this);
+            }
+        }
     }
 }
 

@@ -174,6 +174,7 @@ void FCollisionScene::SetShape(FBodyId Body, const FCollisionShape& Shape)
 void FCollisionScene::SetCollisionEnabled(FBodyId Body, ECollisionEnabled::Type Enabled)
 {
     const int32 SlotIndex = Impl->SlotIndexOf(Body);
+    ++FilterSerial;
     Impl->Slots[SlotIndex].Desc.CollisionEnabled = Enabled;
     Impl->QueryData[SlotIndex].SetFilter(Impl->Slots[SlotIndex].Desc);
     Impl->OnFilterChanged(Impl->Slots[SlotIndex], SlotIndex);
@@ -188,6 +189,7 @@ void FCollisionScene::SetObjectType(FBodyId Body, ECollisionChannel ObjectType)
     {
         return;
     }
+    ++FilterSerial;
     Slot.Desc.ObjectType = ObjectType;
     Impl->QueryData[SlotIndex].SetFilter(Slot.Desc);
     // The indexes file bodies by type: refile it.
@@ -198,6 +200,7 @@ void FCollisionScene::SetObjectType(FBodyId Body, ECollisionChannel ObjectType)
 void FCollisionScene::SetResponses(FBodyId Body, const FCollisionResponseContainer& Responses)
 {
     const int32 SlotIndex = Impl->SlotIndexOf(Body);
+    ++FilterSerial;
     Impl->Slots[SlotIndex].Desc.Responses = Responses;
     Impl->QueryData[SlotIndex].SetFilter(Impl->Slots[SlotIndex].Desc);
     Impl->OnFilterChanged(Impl->Slots[SlotIndex], SlotIndex);

@@ -177,8 +177,18 @@ private:
 
     // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     FCollisionQueryFilter QueryFilterScratch;
-    TArray<FBodyId> OverlapBodiesScratch;
     TArray<UPrimitiveComponent*> OverlapCurrentScratch;
+
+    // The bodies the last overlap test found, when it changed nothing. While a new test finds the same bodies, the
+    // overlap list was not changed from either side since (OverlapListSerial) and no body's collision settings
+    // changed (the scene's filter serial), the overlaps are what they were, and the components found need not be
+    // looked at again.
+    TArray<FBodyId> LastOverlapBodies;
+    uint32 LastOverlapListSerial = 0;
+    uint32 LastOverlapFilterSerial = 0;
+    bool bLastOverlapBodiesValid = false;
+    // Raised whenever OverlappingComponents changes.
+    uint32 OverlapListSerial = 0;
 };
 
 UClass* Z_Construct_UClass_UPrimitiveComponent();

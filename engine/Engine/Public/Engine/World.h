@@ -180,6 +180,10 @@ private:
     bool bPaused = false;
     // Something was destroyed this frame: collect garbage at its end.
     bool bPendingGarbage = false;
+    // The actors destroyed, and the actors that lost a component, since the end of the last frame: the end of the
+    // frame takes them out of the level's list and closes the holes in their lists without reading every actor.
+    TArray<TWeakObjectPtr<AActor>> DestroyedActors;
+    TArray<TWeakObjectPtr<AActor>> ActorsWithNullComponents;
 
     friend class AActor;
     friend class UActorComponent;

@@ -117,6 +117,8 @@ public:
     void SetResponses(FBodyId Body, const FCollisionResponseContainer& Responses);
     const FBodyDesc& GetBody(FBodyId Body) const;
     int32 GetNumBodies() const;
+    // Raised whenever a body's collision setting, object type or responses change.
+    uint32 GetFilterSerial() const { return FilterSerial; }
     // Whether Body names a body of this scene (false for removed bodies and InvalidBodyId).
     bool IsValidBody(FBodyId Body) const;
     // The world-aligned box that holds the body's shape.
@@ -157,4 +159,5 @@ public:
 private:
     struct FImpl;
     std::unique_ptr<FImpl> Impl;
+    uint32 FilterSerial = 0;
 };
