@@ -44,6 +44,9 @@ UClass* Z_Construct_UClass_ULevel()
             EngineReflection::ObjectArrayProperty(Class, TEXT("Actors"), STRUCT_OFFSET(ULevel, Actors),
                                                   CPF_Transient | CPF_KeptReference,
                                                   &Z_Construct_UClass_AActor_NoRegister);
+            EngineReflection::ObjectArrayProperty(Class, TEXT("TickingActors"), STRUCT_OFFSET(ULevel, TickingActors),
+                                                  CPF_Transient | CPF_KeptReference,
+                                                  &Z_Construct_UClass_AActor_NoRegister);
         });
 }
 
@@ -237,6 +240,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     Actor->SetOwner(SpawnParameters.Owner);
     Actor->Instigator = SpawnParameters.Instigator;
     Level->Actors.Add(Actor);
+    if (Actor->PrimaryActorTick.bCanEverTick)
+    {
+        NoteActorMayTick(Actor);
+    }
     if (USceneComponent* Root = Actor->GetRootComponent())
     {
         Root->RelativeLocation = NewLocation;
@@ -390,10 +397,62 @@ void UWorld::Tick(float DeltaSeconds)
     }
 }
 
+namespace
+{
+bool MayTick(const AActor& Actor)
+{
+    if (Actor.PrimaryActorTick.bCanEverTick || Actor.HasLifeSpan())
+    {
+        return true;
+    }
+    for (const UActorComponent* Component : Actor.GetComponents())
+    {
+        if (Component && Component->PrimaryComponentTick.bCanEverTick)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void UWorld::NoteActorMayTick(AActor* Actor)
+{
+    ULevel* Level = PersistentLevel;
+    if (!Level || Level->bTickingStale || Actor->bInTickingActors)
+    {
+        return;
+    }
+    // Appending keeps the list in the order of Actors only for the last actor there (one being spawned).
+    if (!Level->Actors.IsEmpty() && Level->Actors.Last() == Actor)
+    {
+        Level->TickingActors.Add(Actor);
+        Actor->bInTickingActors = true;
+    }
+    else
+    {
+        Level->bTickingStale = true;
+    }
+}
+
 void UWorld::TickActors(float DeltaSeconds)
 {
+    ULevel* Level = PersistentLevel;
+    if (Level->bTickingStale)
+    {
+        Level->TickingActors.Reset();
+        for (AActor* Actor : Level->Actors)
+        {
+            Actor->bInTickingActors = Actor && MayTick(*Actor);
+            if (Actor && Actor->bInTickingActors)
+            {
+                Level->TickingActors.Add(Actor);
+            }
+        }
+        Level->bTickingStale = false;
+    }
     // Actors spawned during the frame are appended and start ticking next frame; destroyed ones are skipped.
-    const TArray<AActor*>& Actors = PersistentLevel->Actors;
+    const TArray<AActor*>& Actors = Level->TickingActors;
     const int32 NumActors = Actors.Num();
     // Most actors of a large level do little or nothing in a frame, so walking them is bound by memory latency:
     // an actor is asked for ActorAhead actors early, its list of components ListAhead early, and its components'
@@ -461,6 +520,9 @@ void UWorld::RemoveDestroyedActors()
     }
     DestroyedActors.Reset();
     std::sort(Destroyed.begin(), Destroyed.end());
+    PersistentLevel->TickingActors.RemoveAll(
+        [&Destroyed](const AActor* Actor)
+        { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); });
     PersistentLevel->Actors.RemoveAll(
         [&Destroyed](const AActor* Actor)
         { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); });

@@ -330,9 +330,13 @@ AController* AActor::GetInstigatorController() const
 
 void AActor::SetLifeSpan(float InLifespan)
 {
-    const UWorld* World = GetWorld();
+    UWorld* World = GetWorld();
     LifeSpanExpiry =
         InLifespan > 0.0f && World ? World->GetTimeSecondsPrecise() + static_cast<double>(InLifespan) : -1.0;
+    if (LifeSpanExpiry >= 0.0)
+    {
+        World->NoteActorMayTick(this);
+    }
 }
 
 float AActor::GetLifeSpan() const
@@ -351,6 +355,13 @@ float AActor::GetLifeSpan() const
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
     OwnedComponents.AddUnique(Component);
+    if (Component->PrimaryComponentTick.bCanEverTick)
+    {
+        if (UWorld* World = GetWorld())
+        {
+            World->NoteActorMayTick(this);
+        }
+    }
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)

@@ -64,10 +64,12 @@ int32 FSpatialHashGrid::FindSlot(const FCellCoord& Coord) const
     {
         return INDEX_NONE;
     }
+    // Slots are masked into the table, so they are read without checks.
+    const FCell* Cells = Table.GetData();
     const uint32 Mask = uint32(Table.Num() - 1);
     for (uint32 Slot = HashCell(Coord) & Mask;; Slot = (Slot + 1) & Mask)
     {
-        const FCell& Cell = Table[int32(Slot)];
+        const FCell& Cell = Cells[Slot];
         if (!Cell.IsUsed())
         {
             return INDEX_NONE;

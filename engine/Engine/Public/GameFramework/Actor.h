@@ -92,6 +92,8 @@ public:
     void SetLifeSpan(float InLifespan);
     // Seconds left of the life span, 0 when none runs.
     float GetLifeSpan() const;
+    // A life span runs (it may have run out this frame, the actor not destroyed yet).
+    bool HasLifeSpan() const { return LifeSpanExpiry >= 0.0; }
 
     // The components this actor owns, in creation order (entries may be null during the frame in which a
     // component was destroyed).
@@ -152,6 +154,8 @@ private:
     // Creation order; a destroyed component leaves a null entry until the end of the frame.
     TArray<UActorComponent*> OwnedComponents;
     bool bHasNullComponents = false;
+    // Listed among the level's ticking actors (ULevel::TickingActors).
+    bool bInTickingActors = false;
     bool bActorInitialized = false;
     bool bActorHasBegunPlay = false;
     // World time (seconds) at which the life span runs out; negative when none runs.
