@@ -138,6 +138,21 @@ TEST_F(WorldTest, ALifeSpanStartedByBeginPlayDestroysAndFreesItsActor)
     EXPECT_TRUE(World->GetActors().IsEmpty());
 }
 
+TEST_F(WorldTest, AnActorThatNeverTickedRunsOutOfALifeSpanGivenLater)
+{
+    // A marker that never ticks, spawned before others: its life span puts it among the actors a frame visits.
+    ATargetPoint* Marker = Spawn<ATargetPoint>();
+    ATestActor* After = Spawn();
+    World->BeginPlay();
+    Step(3);
+    TWeakObjectPtr<ATargetPoint> Weak(Marker);
+    Marker->SetLifeSpan(2.0f / 60.0f);
+    Step(3);
+    EXPECT_FALSE(Weak.IsValid());
+    EXPECT_EQ(World->GetActors(), (TArray<AActor*>{After}));
+    EXPECT_EQ(After->TickCalls, 6);
+}
+
 TEST_F(WorldTest, DestroyLeavesTheWorldAndTheSceneAndGarbageCollectionFreesTheActor)
 {
     World->BeginPlay();
