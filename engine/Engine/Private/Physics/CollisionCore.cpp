@@ -2,14 +2,17 @@
 
 FBox FCollisionCore::GetBounds() const
 {
+    const FVector Reach = GetReach();
+    return FBox(Center - Reach, Center + Reach);
+}
+
+FVector FCollisionCore::GetReach() const
+{
     if (IsBox())
     {
-        const FVector Reach =
-            Axes[0].GetAbs() * HalfExtent.X + Axes[1].GetAbs() * HalfExtent.Y + Axes[2].GetAbs() * HalfExtent.Z;
-        return FBox(Center - Reach, Center + Reach);
+        return Axes[0].GetAbs() * HalfExtent.X + Axes[1].GetAbs() * HalfExtent.Y + Axes[2].GetAbs() * HalfExtent.Z;
     }
-    const FVector Reach = HalfSegment.GetAbs() + FVector(Radius);
-    return FBox(Center - Reach, Center + Reach);
+    return HalfSegment.GetAbs() + FVector(Radius);
 }
 
 float FCollisionCore::ProjectedRadius(const FVector& UnitAxis) const

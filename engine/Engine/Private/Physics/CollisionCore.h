@@ -50,8 +50,10 @@ struct FCollisionCore
         return Center + Axes[0] * Local.X + Axes[1] * Local.Y + Axes[2] * Local.Z;
     }
 
-    // The world-aligned box that holds the whole shape.
+    // The world-aligned box that holds the whole shape: Center -+ GetReach().
     FBox GetBounds() const;
+    // How far the shape reaches from its centre along each world axis.
+    FVector GetReach() const;
     // How far the shape reaches from its centre along a unit direction.
     float ProjectedRadius(const FVector& UnitAxis) const;
     // The point of the shape farthest along a unit direction; where a flat side or an edge faces that way, the

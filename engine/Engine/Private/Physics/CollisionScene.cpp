@@ -98,7 +98,8 @@ void FCollisionScene::FImpl::BeginQuery()
                 StaticTypes |= 1u << Data.ObjectType;
             }
         }
-        StaticGrid.Build(StaticEntries);
+        StaticGrid.Build(StaticEntries,
+                         [&](int32 SlotIndex) -> const FCollisionCore& { return Slots[SlotIndex].Core; });
         bStaticGridStale = false;
     }
     if (++QueryStamp == 0)

@@ -31,35 +31,83 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
 
     float BestDistance = Length;
     FBodyId BestId = InvalidBodyId;
-    const FBodySlot* BestSlot = nullptr;
+    int32 BestSlotIndex = INDEX_NONE;
     FRayHit BestRay;
-    const FBoundsRay BoundsRay(Start, Direction);
-    auto Visit = [&](int32 SlotIndex, const FBox& Bounds)
+    // Takes the hit of the body in a slot when it beats the best so far; the filter is asked only then, and the
+    // body's query data read only for a hit no farther than the best.
+    auto Consider = [&](int32 SlotIndex, const FRayHit& Ray)
     {
-        float Entry = 0.0f;
-        if (!BoundsRay.Enters(Bounds, BestDistance, Entry) || !Impl->FirstVisit(SlotIndex))
+        if (BestId != InvalidBodyId && Ray.Distance > BestDistance)
         {
             return;
         }
-        const FBodySlot* Slot = Impl->FilterCandidate(SlotIndex, Channel, Filter, ECR_Block);
-        FRayHit Ray;
-        if (Slot != nullptr && RayCastShape(Slot->Core, Start, Direction, BestDistance, Ray) &&
-            IsBetter(Ray.Distance, Slot->Id, BestDistance, BestId))
+        const FBodyId Id = Impl->QueryData.GetData()[SlotIndex].Id;
+        if (IsBetter(Ray.Distance, Id, BestDistance, BestId) && Impl->Keeps(SlotIndex, Channel, Filter, ECR_Block))
         {
             BestDistance = Ray.Distance;
-            BestId = Slot->Id;
-            BestSlot = Slot;
+            BestId = Id;
+            BestSlotIndex = SlotIndex;
             BestRay = Ray;
+            // The hit reports the body's user data: start reading it while the trace goes on.
+            __builtin_prefetch(&Impl->Slots.GetData()[SlotIndex].Desc.UserData);
+        }
+    };
+    const FBoundsRay BoundsRay(Start, Direction);
+    // Testing a static body again, where it lies in several cells the ray crosses, changes nothing, so no marks.
+    auto VisitStatic = [&](const FStaticGrid::FRayEntry& Entry)
+    {
+        if (!BoundsRay.Crosses(Entry.GetMin(), Entry.GetMax(), BestDistance))
+        {
+            return;
+        }
+        FRayHit Ray;
+        switch (Entry.Kind)
+        {
+            case FStaticGrid::FRayEntry::EKind::WorldAlignedBox:
+                if (RayCastWorldAlignedBox(Entry.Center, Entry.Reach, BoundsRay, BestDistance, Ray))
+                {
+                    Consider(Entry.Index, Ray);
+                }
+                break;
+            case FStaticGrid::FRayEntry::EKind::Box:
+            {
+                const FStaticGrid::FRayBox& Box = Impl->StaticGrid.GetBox(Entry.Index);
+                if (RayCastBox(Box.Center, Box.Axes, Box.HalfExtent, Start, Direction, BestDistance, Ray))
+                {
+                    Consider(Box.Item, Ray);
+                }
+                break;
+            }
+            case FStaticGrid::FRayEntry::EKind::Round:
+                if (RayCastShape(Impl->Slots.GetData()[Entry.Index].Core, Start, Direction, BestDistance, Ray))
+                {
+                    Consider(Entry.Index, Ray);
+                }
+                break;
+        }
+    };
+    auto VisitMoving = [&](int32 SlotIndex, const FBox& Bounds)
+    {
+        float Entered = 0.0f;
+        if (!BoundsRay.Enters(Bounds, BestDistance, Entered) || !Impl->FirstVisit(SlotIndex))
+        {
+            return;
+        }
+        FRayHit Ray;
+        if (Impl->Keeps(SlotIndex, Channel, Filter, ECR_Block) &&
+            RayCastShape(Impl->Slots.GetData()[SlotIndex].Core, Start, Direction, BestDistance, Ray))
+        {
+            Consider(SlotIndex, Ray);
         }
     };
     Impl->VisitSegment(Start, Direction, Length, BestDistance, Filter,
-                       FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), Visit);
-    if (BestSlot == nullptr)
+                       FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), VisitStatic, VisitMoving);
+    if (BestSlotIndex == INDEX_NONE)
     {
         return false;
     }
     OutHit.Body = BestId;
-    OutHit.UserData = BestSlot->Desc.UserData;
+    OutHit.UserData = Impl->Slots.GetData()[BestSlotIndex].Desc.UserData;
     OutHit.Time = Length > SMALL_NUMBER ? BestRay.Distance / Length : 0.0f;
     OutHit.Distance = BestRay.Distance;
     OutHit.Location = Start + Direction * BestRay.Distance;

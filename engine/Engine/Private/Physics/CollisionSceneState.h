@@ -8,6 +8,10 @@
 #include "Physics/CollisionScene.h"
 #include "Physics/StaticGrid.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A body's slot. What moving a body and testing it against a query touch comes first, the description last.
 struct FBodySlot
 {
@@ -122,14 +126,28 @@ struct FCollisionScene::FImpl
     // The object types that a querier with these responses meets with at least MinResponse, one bit each.
     static uint32 TypesMeeting(const FCollisionResponseContainer& Querier, ECollisionResponse MinResponse)
     {
+        static_assert(ECC_MAX == 32 && sizeof(Querier.EnumArray) == 32, "one bit and one byte per type");
+#if defined(__SSE2__)
+        // Sixteen types at a time: a response is at least MinResponse where raising it to MinResponse keeps it.
+        const __m128i Least = _mm_set1_epi8(char(MinResponse));
+        const __m128i Low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Querier.EnumArray));
+        const __m128i High = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Querier.EnumArray + 16));
+        const uint32 LowMask = uint32(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(Low, Least), Low)));
+        const uint32 HighMask = uint32(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(High, Least), High)));
+        return LowMask | (HighMask << 16);
+#else
         uint32 Mask = 0;
         for (int32 Type = 0; Type < ECC_MAX; ++Type)
         {
-            Mask |= Querier.EnumArray[Type] >= MinResponse ? 1u << Type : 0u;
+            Mask |= uint32(Querier.EnumArray[Type] >= MinResponse) << Type;
         }
         return Mask;
+#endif
     }
-    static bool HasType(uint32 TypeMask, int32 ObjectType) { return (TypeMask >> ObjectType) & 1u; }
+    static bool HasType(uint32 TypeMask, int32 ObjectType)
+    {
+        return (TypeMask >> ObjectType) & 1u;
+    }
     // Whether the body takes part in queries and blocks at least one channel: traces and sweeps meet no other.
     static bool BlocksAny(const FBodyQueryData& Data)
     {
@@ -204,22 +222,24 @@ struct FCollisionScene::FImpl
         }
         TestBatch();
     }
-    // Starts a query, then Visit(SlotIndex, Bounds) for the bodies of a type in TypeMask filed where the ray passes
-    // before Limit, static ones first (and only, when the filter says so). A body may come more than once: Visit
-    // tests its bounds, then FirstVisit.
-    template <typename FVisit>
+    // Starts a query, then VisitStatic(RayEntry) for the static bodies of a type in TypeMask filed where the ray
+    // passes before Limit, then (unless the filter takes static bodies only) VisitMoving(SlotIndex, Bounds) for such
+    // moving bodies that block some channel. A body may come more than once: VisitMoving tests the bounds, then
+    // FirstVisit.
+    template <typename FVisitStatic, typename FVisitMoving>
     void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                      const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisit&& Visit)
+                      const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisitStatic&& VisitStatic,
+                      FVisitMoving&& VisitMoving)
     {
         BeginQuery();
         if (TypeMask & StaticTypes)
         {
             StaticGrid.VisitSegment(Start, Direction, Length, Limit,
-                                    [&](const FStaticGrid::FEntry& Entry)
+                                    [&](const FStaticGrid::FRayEntry& Entry)
                                     {
                                         if (HasType(TypeMask, Entry.ObjectType))
                                         {
-                                            Visit(Entry.Item, Entry.GetBounds());
+                                            VisitStatic(Entry);
                                         }
                                     });
         }
@@ -228,20 +248,23 @@ struct FCollisionScene::FImpl
             // Traces stop only at blocking bodies.
             MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask, true,
                                      [&](int32 SlotIndex)
-                                     { Visit(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
+                                     { VisitMoving(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }
+    }
+    // Whether the filter keeps the body in the slot and it meets a query on Channel with at least MinResponse.
+    bool Keeps(int32 SlotIndex, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
+               ECollisionResponse MinResponse) const
+    {
+        const FBodyQueryData& Data = QueryData.GetData()[SlotIndex];
+        return Data.ResponseTo(Channel, Filter.QuerierResponses) >= MinResponse &&
+               !Filter.Ignores(Data.Id, Data.OwnerId);
     }
     // The body in the slot when the filter keeps it and it meets a query on Channel with at least MinResponse;
     // otherwise null.
     const FBodySlot* FilterCandidate(int32 SlotIndex, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
                                      ECollisionResponse MinResponse) const
     {
-        const FBodyQueryData& Data = QueryData.GetData()[SlotIndex];
-        if (Data.ResponseTo(Channel, Filter.QuerierResponses) < MinResponse || Filter.Ignores(Data.Id, Data.OwnerId))
-        {
-            return nullptr;
-        }
-        return &Slots.GetData()[SlotIndex];
+        return Keeps(SlotIndex, Channel, Filter, MinResponse) ? &Slots.GetData()[SlotIndex] : nullptr;
     }
 
     TArray<FBodySlot> Slots;

@@ -1,5 +1,7 @@
 #include "Physics/RayCast.h"
 
+#include <bit>
+
 namespace
 {
 // Where the ray Origin + t*Direction first enters the points within Radius of the line through LineStart along
@@ -109,106 +111,79 @@ bool RayRound(const FCollisionCore& Shape, const FVector& Origin, const FVector&
     return bHit;
 }
 
-bool RayBox(const FCollisionCore& Box, const FVector& Origin, const FVector& Direction, float MaxDistance,
-            FRayHit& OutHit)
-{
-    const FVector LocalOrigin = Box.ToBoxSpace(Origin);
-    const FVector LocalDirection = Box.ToBoxDirection(Direction);
-    if (FMath::Abs(LocalOrigin.X) < Box.HalfExtent.X && FMath::Abs(LocalOrigin.Y) < Box.HalfExtent.Y &&
-        FMath::Abs(LocalOrigin.Z) < Box.HalfExtent.Z)
-    {
-        OutHit.bStartInside = true;
-        return true;
-    }
-    // Slabs: the ray is inside the box between the latest entry into a slab and the earliest exit from one.
-    float Enter = -BIG_NUMBER;
-    float Exit = BIG_NUMBER;
-    int32 EnterAxis = 0;
-    for (int32 Axis = 0; Axis < 3; ++Axis)
-    {
-        const float Extent = Box.HalfExtent[Axis];
-        if (FMath::Abs(LocalDirection[Axis]) <= SMALL_NUMBER)
-        {
-            if (FMath::Abs(LocalOrigin[Axis]) > Extent)
-            {
-                return false;
-            }
-            continue;
-        }
-        const float Inverse = 1.0f / LocalDirection[Axis];
-        float Near = (-Extent - LocalOrigin[Axis]) * Inverse;
-        float Far = (Extent - LocalOrigin[Axis]) * Inverse;
-        if (Near > Far)
-        {
-            const float Swap = Near;
-            Near = Far;
-            Far = Swap;
-        }
-        if (Near > Enter)
-        {
-            Enter = Near;
-            EnterAxis = Axis;
-        }
-        Exit = FMath::Min(Exit, Far);
-    }
-    if (Enter < 0.0f || Enter > Exit || Enter > MaxDistance)
-    {
-        return false;
-    }
-    OutHit.Distance = Enter;
-    OutHit.Normal = LocalDirection[EnterAxis] > 0.0f ? -Box.Axes[EnterAxis] : Box.Axes[EnterAxis];
-    return true;
-}
 } // namespace
 
 bool RayCastShape(const FCollisionCore& Shape, const FVector& Origin, const FVector& Direction, float MaxDistance,
                   FRayHit& OutHit)
 {
     OutHit = FRayHit();
-    const bool bHit = Shape.IsBox() ? RayBox(Shape, Origin, Direction, MaxDistance, OutHit)
-                                    : RayRound(Shape, Origin, Direction, MaxDistance, OutHit);
-    if (bHit && OutHit.bStartInside)
+    if (Shape.IsBox())
+    {
+        return RayCastBox(Shape.Center, Shape.Axes, Shape.HalfExtent, Origin, Direction, MaxDistance, OutHit);
+    }
+    if (!RayRound(Shape, Origin, Direction, MaxDistance, OutHit))
+    {
+        return false;
+    }
+    if (OutHit.bStartInside)
     {
         OutHit.Distance = 0.0f;
         OutHit.Normal = -Direction;
     }
-    return bHit;
+    return true;
 }
 
-FBoundsRay::FBoundsRay(const FVector& InOrigin, const FVector& Direction) : Origin(InOrigin)
+bool RayCastBox(const FVector& Center, const FVector (&Axes)[3], const FVector& HalfExtent, const FVector& Origin,
+                const FVector& Direction, float MaxDistance, FRayHit& OutHit)
 {
+    OutHit = FRayHit();
+    const FVector FromCenter = Origin - Center;
+    const FVector LocalOrigin(FromCenter | Axes[0], FromCenter | Axes[1], FromCenter | Axes[2]);
+    const FVector LocalDirection(Direction | Axes[0], Direction | Axes[1], Direction | Axes[2]);
+    FVector Inverse;
     for (int32 Axis = 0; Axis < 3; ++Axis)
     {
-        bStill[Axis] = FMath::Abs(Direction[Axis]) <= SMALL_NUMBER;
-        Reciprocal[Axis] = bStill[Axis] ? 0.0f : 1.0f / Direction[Axis];
+        Inverse[Axis] = std::fabs(LocalDirection[Axis]) <= SMALL_NUMBER ? 0.0f : 1.0f / LocalDirection[Axis];
     }
+    int32 EnterAxis = 0;
+    if (!RayBoxInFrame(HalfExtent, LocalOrigin, LocalDirection, Inverse, MaxDistance, OutHit, EnterAxis))
+    {
+        return false;
+    }
+    if (OutHit.bStartInside)
+    {
+        OutHit.Normal = -Direction;
+        return true;
+    }
+    OutHit.Normal = LocalDirection[EnterAxis] > 0.0f ? -Axes[EnterAxis] : Axes[EnterAxis];
+    return true;
 }
 
-bool FBoundsRay::Enters(const FBox& Bounds, float MaxDistance, float& OutEntry) const
+bool IsWorldAlignedBox(const FCollisionCore& Shape)
 {
-    float Enter = 0.0f;
-    float Exit = MaxDistance;
+    if (!Shape.IsBox())
+    {
+        return false;
+    }
     for (int32 Axis = 0; Axis < 3; ++Axis)
     {
-        const float Low = Bounds.Min[Axis] - Origin[Axis];
-        const float High = Bounds.Max[Axis] - Origin[Axis];
-        if (bStill[Axis])
+        for (int32 Component = 0; Component < 3; ++Component)
         {
-            if (Low > 0.0f || High < 0.0f)
+            const float Unit = Component == Axis ? 1.0f : 0.0f;
+            if (std::bit_cast<uint32>(Shape.Axes[Axis][Component]) != std::bit_cast<uint32>(Unit))
             {
                 return false;
             }
-            continue;
-        }
-        const float Near = Reciprocal[Axis] > 0.0f ? Low * Reciprocal[Axis] : High * Reciprocal[Axis];
-        const float Far = Reciprocal[Axis] > 0.0f ? High * Reciprocal[Axis] : Low * Reciprocal[Axis];
-        Enter = FMath::Max(Enter, Near);
-        Exit = FMath::Min(Exit, Far);
-        if (Enter > Exit)
-        {
-            return false;
         }
     }
-    OutEntry = Enter;
     return true;
+}
+
+FBoundsRay::FBoundsRay(const FVector& InOrigin, const FVector& InDirection) : Origin(InOrigin), Direction(InDirection)
+{
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        bStill[Axis] = std::fabs(Direction[Axis]) <= SMALL_NUMBER;
+        Reciprocal[Axis] = bStill[Axis] ? 0.0f : 1.0f / Direction[Axis];
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "Physics/CollisionCore.h"
 
+#include <cmath>
+
 struct FRayHit
 {
     // Along the ray from its origin, in world units.
@@ -18,18 +20,165 @@ struct FRayHit
 bool RayCastShape(const FCollisionCore& Shape, const FVector& Origin, const FVector& Direction, float MaxDistance,
                   FRayHit& OutHit);
 
+// RayCastShape for a box given by its centre, its (unit, orthogonal) axes and its half-extents along them.
+bool RayCastBox(const FVector& Center, const FVector (&Axes)[3], const FVector& HalfExtent, const FVector& Origin,
+                const FVector& Direction, float MaxDistance, FRayHit& OutHit);
+
+// Whether the shape is a box whose axes are exactly the world's (RayCastWorldAlignedBox takes it).
+bool IsWorldAlignedBox(const FCollisionCore& Shape);
+
 // A ray prepared for testing against many world-aligned bounds (the reciprocal of its direction is worked out
 // once). Direction need not be unit length: distances are then in multiples of it.
 class FBoundsRay
 {
 public:
-    FBoundsRay(const FVector& InOrigin, const FVector& Direction);
-    // Where the ray enters Bounds (0 when it starts inside), if it does so by MaxDistance.
-    bool Enters(const FBox& Bounds, float MaxDistance, float& OutEntry) const;
+    FBoundsRay(const FVector& InOrigin, const FVector& InDirection);
+    // Where the ray enters the bounds from Min to Max (0 when it starts inside), if it does so by MaxDistance.
+    bool Enters(const FVector& Min, const FVector& Max, float MaxDistance, float& OutEntry) const
+    {
+        float Enter = 0.0f;
+        float Exit = MaxDistance;
+        for (int32 Axis = 0; Axis < 3; ++Axis)
+        {
+            const float Low = Min[Axis] - Origin[Axis];
+            const float High = Max[Axis] - Origin[Axis];
+            if (bStill[Axis])
+            {
+                if (Low > 0.0f || High < 0.0f)
+                {
+                    return false;
+                }
+                continue;
+            }
+            const float Near = Reciprocal[Axis] > 0.0f ? Low * Reciprocal[Axis] : High * Reciprocal[Axis];
+            const float Far = Reciprocal[Axis] > 0.0f ? High * Reciprocal[Axis] : Low * Reciprocal[Axis];
+            Enter = FMath::Max(Enter, Near);
+            Exit = FMath::Min(Exit, Far);
+            if (Enter > Exit)
+            {
+                return false;
+            }
+        }
+        OutEntry = Enter;
+        return true;
+    }
+    bool Enters(const FBox& Bounds, float MaxDistance, float& OutEntry) const
+    {
+        return Enters(Bounds.Min, Bounds.Max, MaxDistance, OutEntry);
+    }
+    // Whether Enters would find the ray entering the bounds by MaxDistance (Min <= Max): the same answer, worked
+    // out without a branch on the bounds, so that turning most bounds away costs no mispredicted jumps.
+    bool Crosses(const FVector& Min, const FVector& Max, float MaxDistance) const
+    {
+        float Enter = 0.0f;
+        float Exit = MaxDistance;
+        bool bOutside = false;
+        for (int32 Axis = 0; Axis < 3; ++Axis)
+        {
+            const float Low = Min[Axis] - Origin[Axis];
+            const float High = Max[Axis] - Origin[Axis];
+            if (bStill[Axis])
+            {
+                bOutside |= (Low > 0.0f) | (High < 0.0f);
+                continue;
+            }
+            // With Low <= High, the nearer of the two is the one Enters picks by the direction's sign. (These
+            // minima and maxima may differ from FMath's in the sign of a zero, which no comparison sees.)
+            const float AtLow = Low * Reciprocal[Axis];
+            const float AtHigh = High * Reciprocal[Axis];
+            const float Near = AtLow < AtHigh ? AtLow : AtHigh;
+            const float Far = AtLow > AtHigh ? AtLow : AtHigh;
+            Enter = Near > Enter ? Near : Enter;
+            Exit = Far < Exit ? Far : Exit;
+        }
+        return !bOutside & (Enter <= Exit);
+    }
+
+    const FVector& GetOrigin() const { return Origin; }
+    const FVector& GetDirection() const { return Direction; }
+    // 1 / the direction's component along each axis that it moves along, 0 along the others.
+    const FVector& GetReciprocal() const { return Reciprocal; }
 
 private:
     FVector Origin;
+    FVector Direction;
     FVector Reciprocal;
     // Axes along which the ray does not move (their Reciprocal is unused).
     bool bStill[3];
 };
+
+// The slab test of a box in its own frame: LocalOrigin and LocalDirection are the ray's origin and (unit) direction
+// in the box's axes, Inverse the reciprocal of each component of LocalDirection that is not (nearly) zero. Sets
+// OutHit.bStartInside for an origin strictly inside; otherwise OutHit.Distance and OutEnterAxis, the axis of the
+// face the ray enters through. Written to compile to few branches: which way a ray meets a box is as good as
+// random from one box to the next. (std::fabs stands in for FMath::Abs in comparisons, which no sign of a zero
+// changes.)
+inline bool RayBoxInFrame(const FVector& HalfExtent, const FVector& LocalOrigin, const FVector& LocalDirection,
+                          const FVector& Inverse, float MaxDistance, FRayHit& OutHit, int32& OutEnterAxis)
+{
+    if ((std::fabs(LocalOrigin.X) < HalfExtent.X) & (std::fabs(LocalOrigin.Y) < HalfExtent.Y) &
+        (std::fabs(LocalOrigin.Z) < HalfExtent.Z))
+    {
+        OutHit.bStartInside = true;
+        return true;
+    }
+    // Slabs: the ray is inside the box between the latest entry into a slab and the earliest exit from one.
+    float Enter = -BIG_NUMBER;
+    float Exit = BIG_NUMBER;
+    int32 EnterAxis = 0;
+    bool bMissed = false;
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        const float Extent = HalfExtent[Axis];
+        if (std::fabs(LocalDirection[Axis]) <= SMALL_NUMBER)
+        {
+            bMissed |= std::fabs(LocalOrigin[Axis]) > Extent;
+            continue;
+        }
+        const float ToLow = (-Extent - LocalOrigin[Axis]) * Inverse[Axis];
+        const float ToHigh = (Extent - LocalOrigin[Axis]) * Inverse[Axis];
+        const bool bSwap = ToLow > ToHigh;
+        const float Near = bSwap ? ToHigh : ToLow;
+        const float Far = bSwap ? ToLow : ToHigh;
+        EnterAxis = Near > Enter ? Axis : EnterAxis;
+        Enter = Near > Enter ? Near : Enter;
+        Exit = FMath::Min(Exit, Far);
+    }
+    if (bMissed | (Enter < 0.0f) | (Enter > Exit) | (Enter > MaxDistance))
+    {
+        return false;
+    }
+    OutHit.Distance = Enter;
+    OutEnterAxis = EnterAxis;
+    return true;
+}
+
+// RayCastShape for a box whose axes are exactly the world's, given its centre and half-extents, with the same
+// answer to the bit. Its frame is worked out with the products with the axes' ones and zeros kept as they stand:
+// multiplying by 1 changes nothing, but adding a product with 0 can turn -0 into +0, so the origin's coordinates
+// in the box frame come out bit for bit as for any box. The direction's come out the same wherever their sign or
+// value is read (only the reciprocals of components away from zero are taken), so the ray's own stand in.
+inline bool RayCastWorldAlignedBox(const FVector& Center, const FVector& HalfExtent, const FBoundsRay& Ray,
+                                   float MaxDistance, FRayHit& OutHit)
+{
+    OutHit = FRayHit();
+    const FVector FromCenter = Ray.GetOrigin() - Center;
+    const FVector LocalOrigin((FromCenter.X + FromCenter.Y * 0.0f) + FromCenter.Z * 0.0f,
+                              (FromCenter.X * 0.0f + FromCenter.Y) + FromCenter.Z * 0.0f,
+                              (FromCenter.X * 0.0f + FromCenter.Y * 0.0f) + FromCenter.Z);
+    const FVector& Direction = Ray.GetDirection();
+    int32 EnterAxis = 0;
+    if (!RayBoxInFrame(HalfExtent, LocalOrigin, Direction, Ray.GetReciprocal(), MaxDistance, OutHit, EnterAxis))
+    {
+        return false;
+    }
+    if (OutHit.bStartInside)
+    {
+        OutHit.Normal = -Direction;
+        return true;
+    }
+    FVector Axis(0.0f, 0.0f, 0.0f);
+    Axis[EnterAxis] = 1.0f;
+    OutHit.Normal = Direction[EnterAxis] > 0.0f ? -Axis : Axis;
+    return true;
+}

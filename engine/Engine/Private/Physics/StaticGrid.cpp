@@ -1,30 +1,28 @@
 #include "Physics/StaticGrid.h"
 
-FCellRange FStaticGrid::RangeOf(const FBox& Bounds) const
-{
-    return CellRangeOf(Bounds, InvCellSize);
-}
+#include <cstring>
 
-void FStaticGrid::Build(const TArray<FEntry>& Items)
+void FCellLists::Build(const TArray<FBox>& Bounds, float FinestCellSize, TArray<int32>& OutCellItems,
+                       TArray<int32>& OutLargeItems)
 {
     CellStart.Reset();
-    Entries.Reset();
-    LargeBodies.Reset();
-    if (Items.IsEmpty())
+    OutCellItems.Reset();
+    OutLargeItems.Reset();
+    if (Bounds.IsEmpty())
     {
         return;
     }
-    FBox Everything = Items[0].GetBounds();
-    for (const FEntry& Item : Items)
+    FBox Everything = Bounds[0];
+    for (const FBox& ItemBounds : Bounds)
     {
-        Everything += Item.GetBounds();
+        Everything += ItemBounds;
     }
     // The finest cells that keep the grid within MaxCells.
     CellSize = FinestCellSize;
     for (;;)
     {
         InvCellSize = 1.0f / CellSize;
-        Region = RangeOf(Everything);
+        Region = CellRangeOf(Everything, InvCellSize);
         if (Region.HasAtMostCells(MaxCells))
         {
             break;
@@ -41,12 +39,12 @@ void FStaticGrid::Build(const TArray<FEntry>& Items)
     {
         Start = 0;
     }
-    for (const FEntry& Item : Items)
+    for (int32 Item = 0; Item < Bounds.Num(); ++Item)
     {
-        const FCellRange Range = RangeOf(Item.GetBounds());
+        const FCellRange Range = CellRangeOf(Bounds[Item], InvCellSize);
         if (!Range.HasAtMostCells(MaxCellsPerBody))
         {
-            LargeBodies.Add(Item);
+            OutLargeItems.Add(Item);
             continue;
         }
         Range.ForEachCell([&](const FCellCoord& Cell) { ++CellStart[CellIndex(Cell) + 1]; });
@@ -55,14 +53,14 @@ void FStaticGrid::Build(const TArray<FEntry>& Items)
     {
         CellStart[Cell + 1] += CellStart[Cell];
     }
-    Entries.SetNum(CellStart[NumCells]);
-    for (const FEntry& Item : Items)
+    OutCellItems.SetNum(CellStart[NumCells]);
+    for (int32 Item = 0; Item < Bounds.Num(); ++Item)
     {
-        const FCellRange Range = RangeOf(Item.GetBounds());
+        const FCellRange Range = CellRangeOf(Bounds[Item], InvCellSize);
         if (Range.HasAtMostCells(MaxCellsPerBody))
         {
             // CellStart[I] runs ahead as cell I fills, and ends where cell I + 1 begins.
-            Range.ForEachCell([&](const FCellCoord& Cell) { Entries[CellStart[CellIndex(Cell)]++] = Item; });
+            Range.ForEachCell([&](const FCellCoord& Cell) { OutCellItems[CellStart[CellIndex(Cell)]++] = Item; });
         }
     }
     for (int32 Cell = NumCells; Cell > 0; --Cell)
@@ -70,4 +68,62 @@ void FStaticGrid::Build(const TArray<FEntry>& Items)
         CellStart[Cell] = CellStart[Cell - 1];
     }
     CellStart[0] = 0;
+}
+
+void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCollisionCore*>& Shapes)
+{
+    // Each body's ray entry, and its box where it has one.
+    TArray<FRayEntry> RayItems;
+    RayItems.SetNum(Items.Num());
+    TArray<FBox> Bounds;
+    Bounds.SetNum(Items.Num());
+    Boxes.clear();
+    for (int32 Index = 0; Index < Items.Num(); ++Index)
+    {
+        const FEntry& Item = Items[Index];
+        const FCollisionCore& Shape = *Shapes[Index];
+        Bounds[Index] = Item.GetBounds();
+        FRayEntry& Entry = RayItems[Index];
+        Entry.Center = Shape.Center;
+        Entry.Reach = Shape.GetReach();
+        Entry.ObjectType = uint8(Item.ObjectType);
+        Entry.Index = Item.Item;
+        checkf(Entry.GetMin() == Item.Min && Entry.GetMax() == Item.Max,
+               TEXT("Static body in slot %d is filed with bounds other than its shape's"), Item.Item);
+        // A box with an extent of -0 keeps it apart from its reach: such a box takes the general test.
+        if (IsWorldAlignedBox(Shape) && std::memcmp(&Entry.Reach, &Shape.HalfExtent, sizeof(FVector)) == 0)
+        {
+            Entry.Kind = FRayEntry::EKind::WorldAlignedBox;
+        }
+        else if (Shape.IsBox())
+        {
+            Entry.Kind = FRayEntry::EKind::Box;
+            Entry.Index = int32(Boxes.size());
+            FRayBox& Box = Boxes.emplace_back();
+            Box.Center = Shape.Center;
+            Box.HalfExtent = Shape.HalfExtent;
+            for (int32 Axis = 0; Axis < 3; ++Axis)
+            {
+                Box.Axes[Axis] = Shape.Axes[Axis];
+            }
+            Box.Item = Item.Item;
+        }
+    }
+
+    TArray<int32> CellItems;
+    TArray<int32> LargeItems;
+    auto Gather = [](const auto& From, const TArray<int32>& Order, auto& To)
+    {
+        To.SetNum(Order.Num());
+        for (int32 Index = 0; Index < Order.Num(); ++Index)
+        {
+            To[Index] = From[Order[Index]];
+        }
+    };
+    BoundsCells.Build(Bounds, BoundsCellSize, CellItems, LargeItems);
+    Gather(Items, CellItems, Entries);
+    Gather(Items, LargeItems, LargeBodies);
+    RayCells.Build(Bounds, RayCellSize, CellItems, LargeItems);
+    Gather(RayItems, CellItems, RayEntries);
+    Gather(RayItems, LargeItems, LargeRayBodies);
 }

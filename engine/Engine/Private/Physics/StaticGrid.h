@@ -1,8 +1,14 @@
-// FStaticGrid: the index of the bodies that never move (floors, walls, crates). One dense grid over their common
-// bounds; each cell lists its bodies together with their bounds, and a cell's list lies next to its neighbour's
-// along X, so a trace turns most candidates away without reading anything but the lists of the cells it walks
-// through. Bodies that would cover too many cells (a floor under the whole level) are kept in a short list that
-// every query reads instead.
+// FStaticGrid: the index of the bodies that never move (floors, walls, crates). Each body is filed in the cells of
+// a dense grid over all their bounds that its own bounds touch; each cell lists its bodies together with what is
+// tested first, and a cell's list lies next to its neighbour's along X, so a query turns most candidates away
+// without reading anything but the lists of the cells it meets. Bodies that would cover too many cells (a floor
+// under the whole level) are kept in a short list that every query reads instead.
+//
+// Bounds queries and traces read lists of their own. A bounds query's list holds each body's bounds. A trace's
+// list holds what its bounds are worked out from, and is finer (traces are short, and the fewer bodies a cell holds
+// the fewer a trace reads): a box whose axes are the world's (most level geometry) is kept as its centre and
+// half-extents, all the exact test needs, so a trace reads nothing else of such a body unless it hits it; other
+// boxes keep their axes in a table of their own, one cache line each.
 //
 // The index is built in one go from all static bodies and rebuilt whenever one of them changes: loading a level
 // adds its bodies before the first query, so that costs one build. Bodies that move belong in the moving
@@ -10,6 +16,75 @@
 #pragma once
 
 #include "Physics/CellGrid.h"
+#include "Physics/RayCast.h"
+
+#include <vector>
+
+// The cells of one grid and which items each of them lists. Items are filed by their bounds; within a cell they
+// keep the order given.
+class FCellLists
+{
+public:
+    // Files items with the given bounds in cells FinestCellSize wide, or wider (by powers of two) where the bounds
+    // of all would need more than MaxCells. OutCellItems lists the items of each cell in turn (see
+    // ForEachCellEntry), OutLargeItems the items that would cover more than MaxCellsPerBody cells, in order.
+    void Build(const TArray<FBox>& Bounds, float FinestCellSize, TArray<int32>& OutCellItems,
+               TArray<int32>& OutLargeItems);
+    bool IsEmpty() const { return CellStart.IsEmpty(); }
+
+    // Visit(Index) for the indexes in OutCellItems of the entries of each cell that Box touches.
+    template <typename FVisit>
+    void ForEachEntryIn(const FBox& Box, FVisit&& Visit) const
+    {
+        FCellRange Range;
+        if (IsEmpty() || !CellRangeOf(Box, InvCellSize).Intersect(Region, Range))
+        {
+            return;
+        }
+        Range.ForEachCell([&](const FCellCoord& Cell) { ForEachCellEntry(Cell, Visit); });
+    }
+    // Visit(Index) likewise for the cells that the ray crosses before Limit (see WalkCells).
+    template <typename FVisit>
+    void ForEachEntryAlong(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
+                           FVisit&& Visit) const
+    {
+        if (!IsEmpty())
+        {
+            WalkCells(Start, Direction, Length, Limit, CellSize, Region,
+                      [&](const FCellCoord& Cell) { ForEachCellEntry(Cell, Visit); });
+        }
+    }
+
+private:
+    // Cells held at most (the grid's cells grow for very large worlds), and the most cells one body may cover
+    // before it goes into the list of large bodies.
+    static constexpr int64 MaxCells = int64(1) << 20;
+    static constexpr int64 MaxCellsPerBody = 4096;
+
+    int32 CellIndex(const FCellCoord& Cell) const
+    {
+        return (Cell.X - Region.Min.X) + SizeX * ((Cell.Y - Region.Min.Y) + SizeY * (Cell.Z - Region.Min.Z));
+    }
+    template <typename FVisit>
+    void ForEachCellEntry(const FCellCoord& Cell, FVisit& Visit) const
+    {
+        // Cell lies in Region (callers clip to it), so the starts are read without checks.
+        const int32 Index = CellIndex(Cell);
+        const int32* Starts = CellStart.GetData();
+        for (int32 Entry = Starts[Index], End = Starts[Index + 1]; Entry < End; ++Entry)
+        {
+            Visit(Entry);
+        }
+    }
+
+    float CellSize = 1.0f;
+    float InvCellSize = 1.0f;
+    FCellRange Region;
+    int32 SizeX = 0;
+    int32 SizeY = 0;
+    // The entries of cell I are those from CellStart[I] to CellStart[I + 1] - 1.
+    TArray<int32> CellStart;
+};
 
 class FStaticGrid
 {
@@ -28,55 +103,86 @@ public:
                    Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
         }
     };
+    // What a trace reads of a body in a cell: the centre and reach its bounds are worked out from (so that a
+    // world-aligned box needs nothing else), and where the rest of it is.
+    struct FRayEntry
+    {
+        enum class EKind : uint8
+        {
+            // A box whose axes are exactly the world's: Reach is its half-extents, Index its slot.
+            WorldAlignedBox,
+            // Another box: Index is its place in the boxes (GetBox).
+            Box,
+            // A sphere or capsule: Index is its slot.
+            Round
+        };
 
-    // Replaces the contents with Items; within a cell they keep the order given.
-    void Build(const TArray<FEntry>& Items);
+        FVector Center;
+        FVector Reach;
+        int32 Index = INDEX_NONE;
+        uint8 ObjectType = 0;
+        EKind Kind = EKind::Round;
+
+        // The bounds the scene files the body with: its shape's grown by CollisionTolerance::BoundsMargin, to the
+        // bit.
+        FVector GetMin() const { return Center - Reach - FVector(CollisionTolerance::BoundsMargin); }
+        FVector GetMax() const { return Center + Reach + FVector(CollisionTolerance::BoundsMargin); }
+    };
+    // A box that is not world-aligned, with what a ray test reads of it, in one cache line.
+    struct alignas(64) FRayBox
+    {
+        FVector Center;
+        FVector HalfExtent;
+        FVector Axes[3];
+        int32 Item = INDEX_NONE;
+    };
+
+    // Replaces the contents with Items; within a cell they keep the order given. ShapeOf(Item) is the placed shape
+    // of the body in slot Item, whose bounds grown by CollisionTolerance::BoundsMargin are the item's.
+    template <typename FShapeOf>
+    void Build(const TArray<FEntry>& Items, FShapeOf&& ShapeOf);
+    const FRayBox& GetBox(int32 Index) const { return Boxes[Index]; }
 
     // Visit(Entry) for each entry of a cell that Box touches whose bounds meet Box (a body in several such cells
     // comes once per cell).
     template <typename FVisit>
     void VisitBounds(const FBox& Box, FVisit&& Visit) const;
-    // Visit(Entry) for the entries of the cells that the ray crosses before Limit (see WalkCells), and for the
-    // entries of the large bodies.
+    // Visit(RayEntry) for the entries of the large bodies, then for those of the cells that the ray crosses before
+    // Limit (see WalkCells); a body in several such cells comes once per cell.
     template <typename FVisit>
     void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
                       FVisit&& Visit) const;
 
 private:
-    // Cells held at most (the grid's cells grow for very large worlds), and the most cells one body may cover
-    // before it goes into the list of large bodies.
-    static constexpr int64 MaxCells = int64(1) << 20;
-    static constexpr int64 MaxCellsPerBody = 4096;
-    static constexpr float FinestCellSize = 256.0f;
+    // Cell sizes, world units: about a room for bounds queries, and finer for traces.
+    static constexpr float BoundsCellSize = 256.0f;
+    static constexpr float RayCellSize = 128.0f;
 
-    FCellRange RangeOf(const FBox& Bounds) const;
-    int32 CellIndex(const FCellCoord& Cell) const
-    {
-        return (Cell.X - Region.Min.X) + SizeX * ((Cell.Y - Region.Min.Y) + SizeY * (Cell.Z - Region.Min.Z));
-    }
-    template <typename FVisit>
-    void VisitCellEntries(const FCellCoord& Cell, FVisit& Visit) const
-    {
-        // Cell lies in Region (callers clip to it), so the starts and entries are read without checks.
-        const int32 Index = CellIndex(Cell);
-        const int32* Starts = CellStart.GetData();
-        const FEntry* CellEntries = Entries.GetData();
-        for (int32 Entry = Starts[Index], End = Starts[Index + 1]; Entry < End; ++Entry)
-        {
-            Visit(CellEntries[Entry]);
-        }
-    }
+    // Shapes[I] is the placed shape of Items[I].
+    void BuildFrom(const TArray<FEntry>& Items, const TArray<const FCollisionCore*>& Shapes);
 
-    float CellSize = FinestCellSize;
-    float InvCellSize = 1.0f / FinestCellSize;
-    FCellRange Region;
-    int32 SizeX = 0;
-    int32 SizeY = 0;
-    // The entries of cell I are Entries[CellStart[I]] to Entries[CellStart[I + 1] - 1].
-    TArray<int32> CellStart;
+    FCellLists BoundsCells;
+    // In BoundsCells' order.
     TArray<FEntry> Entries;
     TArray<FEntry> LargeBodies;
+    FCellLists RayCells;
+    TArray<FRayEntry> RayEntries;
+    TArray<FRayEntry> LargeRayBodies;
+    // Aligned to cache lines, which TArray does not offer.
+    std::vector<FRayBox> Boxes;
 };
+
+template <typename FShapeOf>
+void FStaticGrid::Build(const TArray<FEntry>& Items, FShapeOf&& ShapeOf)
+{
+    TArray<const FCollisionCore*> Shapes;
+    Shapes.Reserve(Items.Num());
+    for (const FEntry& Item : Items)
+    {
+        Shapes.Add(&ShapeOf(Item.Item));
+    }
+    BuildFrom(Items, Shapes);
+}
 
 template <typename FVisit>
 void FStaticGrid::VisitBounds(const FBox& Box, FVisit&& Visit) const
@@ -88,32 +194,25 @@ void FStaticGrid::VisitBounds(const FBox& Box, FVisit&& Visit) const
             Visit(Entry);
         }
     }
-    FCellRange Range;
-    if (CellStart.IsEmpty() || !RangeOf(Box).Intersect(Region, Range))
-    {
-        return;
-    }
-    auto VisitMeeting = [&](const FEntry& Entry)
-    {
-        if (Entry.Meets(Box))
-        {
-            Visit(Entry);
-        }
-    };
-    Range.ForEachCell([&](const FCellCoord& Cell) { VisitCellEntries(Cell, VisitMeeting); });
+    const FEntry* CellEntries = Entries.GetData();
+    BoundsCells.ForEachEntryIn(Box,
+                               [&](int32 Index)
+                               {
+                                   if (CellEntries[Index].Meets(Box))
+                                   {
+                                       Visit(CellEntries[Index]);
+                                   }
+                               });
 }
 
 template <typename FVisit>
 void FStaticGrid::VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
                                FVisit&& Visit) const
 {
-    for (const FEntry& Entry : LargeBodies)
+    for (const FRayEntry& Entry : LargeRayBodies)
     {
         Visit(Entry);
     }
-    if (!CellStart.IsEmpty())
-    {
-        WalkCells(Start, Direction, Length, Limit, CellSize, Region,
-                  [&](const FCellCoord& Cell) { VisitCellEntries(Cell, Visit); });
-    }
+    const FRayEntry* CellEntries = RayEntries.GetData();
+    RayCells.ForEachEntryAlong(Start, Direction, Length, Limit, [&](int32 Index) { Visit(CellEntries[Index]); });
 }

@@ -1,5 +1,7 @@
 #include "CollisionTestScene.h"
 
+#include <bit>
+
 namespace
 {
 struct FTraceCase
@@ -227,6 +229,137 @@ TEST(LineTraceTest, LongAndMovedTraces)
     ASSERT_TRUE(World.Trace(FVector(100, 900, 50), FVector(1000, 900, 50), Hit));
     EXPECT_EQ(Hit.Body, Crate);
     EXPECT_EQ(Hit.UserData, nullptr);
+}
+
+// Static bodies are traced from an index of their own, with a test of their own for world-aligned boxes; the same
+// bodies added as moving ones take the general path. Both must give the same hits, to the bit, wherever rounding
+// could tell them apart: traces along axes and faces, from surfaces, corners and insides, of no length, ending on a
+// face, with ties between touching boxes, and among turned, scaled, flat and round bodies and filters. (Even the sign
+// of a zero must come out the same: a trace that starts at x = -0 on a box of no thickness in x at x = 0.)
+TEST(LineTraceTest, StaticBodiesAreHitExactlyAsMovingOnes)
+{
+    FCollisionTestScene Worlds[2];
+    FRandomStream Random(31);
+    // Corners and points on faces of the world-aligned boxes.
+    TArray<FVector> OnSurfaces;
+    auto AddToBoth = [&](const FCollisionShape& Shape, const FTransform& Transform, int32 OwnerId)
+    {
+        FCollisionResponseContainer Responses;
+        if (Random.FRand() < 0.1f)
+        {
+            Responses.SetResponse(Random.RandBool() ? ECC_Visibility : ECC_Camera, ECR_Overlap);
+        }
+        for (int32 World = 0; World < 2; ++World)
+        {
+            const FBodyId Body = Worlds[World].AddBody(Shape, Transform, World == 0, OwnerId);
+            Worlds[World].Scene.SetResponses(Body, Responses);
+        }
+    };
+    auto Grid = [&](float Step, float Half)
+    { return float(Random.RandRange(-int32(Half / Step), int32(Half / Step))) * Step; };
+    AddToBoth(FCollisionShape::MakeBox(FVector(1500, 1500, 10)), FTransform(FVector(0, 0, -10)), 1);
+    for (int32 I = 0; I < 400; ++I)
+    {
+        const FVector Center(Grid(10, 1000), Grid(10, 1000), Grid(10, 200));
+        const FVector HalfExtent(float(Random.RandRange(1, 12)) * 5, float(Random.RandRange(1, 12)) * 5,
+                                 float(Random.RandRange(0, 12)) * 5);
+        const float Pick = Random.FRand();
+        const int32 OwnerId = Random.RandRange(1, 4);
+        if (Pick < 0.5f)
+        {
+            // World-aligned, some flat, some scaled (mirrored too), some sharing faces with their neighbours.
+            const FVector Scale =
+                Random.FRand() < 0.2f ? FVector(Random.RandBool() ? -1.0f : 1.5f, 1, 0.5f) : FVector(1);
+            AddToBoth(FCollisionShape::MakeBox(HalfExtent), FTransform(FQuat::Identity, Center, Scale), OwnerId);
+            const FVector Reach = HalfExtent * Scale.GetAbs();
+            OnSurfaces.Add(Center + Reach);
+            OnSurfaces.Add(Center - Reach);
+            FVector OnFace =
+                Center + FVector(float(Random.RandRange(-1, 1)) * Reach.X, float(Random.RandRange(-1, 1)) * Reach.Y, 0);
+            OnFace.Z += Random.RandBool() ? Reach.Z : -Reach.Z;
+            OnSurfaces.Add(OnFace);
+        }
+        else if (Pick < 0.8f)
+        {
+            const float Yaw = Random.RandBool() ? float(Random.RandRange(0, 4)) * 90.0f : Random.FRandRange(0, 360);
+            const FRotator Rotation(Random.FRand() < 0.3f ? Random.FRandRange(-90, 90) : 0.0f, Yaw,
+                                    Random.FRand() < 0.3f ? 180.0f : 0.0f);
+            AddToBoth(FCollisionShape::MakeBox(HalfExtent), FTransform(Rotation, Center), OwnerId);
+        }
+        else
+        {
+            const FCollisionShape Shape = Random.RandBool()
+                                              ? FCollisionShape::MakeSphere(HalfExtent.X)
+                                              : FCollisionShape::MakeCapsule(HalfExtent.X, HalfExtent.X + HalfExtent.Y);
+            AddToBoth(Shape, FTransform(FRotator(Random.FRandRange(0, 90), 0, 0), Center), OwnerId);
+        }
+    }
+    for (const float Y : {-300.0f, 0.0f, 300.0f})
+    {
+        AddToBoth(FCollisionShape::MakeBox(FVector(0, 40, 40)), FTransform(FVector(0, Y, 100)), 1);
+        OnSurfaces.Add(FVector(-0.0f, Y + (Y < 0 ? -20.0f : 20.0f), Y > 0 ? 80.0f : 120.0f));
+    }
+    const FVector Axes[] = {FVector(1, 0, 0),  FVector(-1, 0, 0), FVector(0, 1, 0),
+                            FVector(0, -1, 0), FVector(0, 0, 1),  FVector(0, 0, -1)};
+    FCollisionQueryFilter Filters[3];
+    Filters[1].IgnoredOwnerIds.Add(2);
+    Filters[2].QuerierResponses.SetResponse(ECC_WorldStatic, ECR_Overlap);
+    Filters[2].QuerierResponses.SetResponse(ECC_WorldDynamic, ECR_Block);
+    int32 NumHits = 0;
+    for (int32 Query = 0; Query < 6000; ++Query)
+    {
+        FVector Start;
+        FVector End;
+        const float Pick = Random.FRand();
+        if (Pick < 0.3f)
+        {
+            Start =
+                FVector(Random.FRandRange(-1100, 1100), Random.FRandRange(-1100, 1100), Random.FRandRange(-50, 300));
+            End = Start + RandomUnitVector(Random) * Random.FRandRange(0, 1500);
+        }
+        else if (Pick < 0.9f)
+        {
+            // From a surface or a grid point, along an axis or a diagonal, or of no length.
+            Start = Random.RandBool() ? OnSurfaces[Random.RandRange(0, OnSurfaces.Num() - 1)]
+                                      : FVector(Grid(5, 1000), Grid(5, 1000), Grid(5, 200));
+            const FVector Along =
+                Axes[Random.RandRange(0, 5)] + (Random.RandBool() ? Axes[Random.RandRange(0, 5)] : FVector(0));
+            End = Start + Along * float(Random.RandRange(0, 60)) * 5;
+        }
+        else
+        {
+            // Ending on a surface.
+            End = OnSurfaces[Random.RandRange(0, OnSurfaces.Num() - 1)];
+            Start = End - Axes[Random.RandRange(0, 5)] * float(Random.RandRange(1, 60)) * 5;
+        }
+        const ECollisionChannel Channel = Random.RandBool() ? ECC_Visibility : ECC_Camera;
+        const FCollisionQueryFilter& Filter = Filters[Random.RandRange(0, 2)];
+        FSceneHit Hits[2];
+        bool bHit[2];
+        for (int32 World = 0; World < 2; ++World)
+        {
+            bHit[World] = Worlds[World].Scene.LineTrace(Start, End, Channel, Filter, Hits[World]);
+        }
+        SCOPED_TRACE(testing::Message() << "query " << Query);
+        ASSERT_EQ(bHit[0], bHit[1]);
+        NumHits += bHit[0] ? 1 : 0;
+        EXPECT_EQ(Hits[0].Body, Hits[1].Body);
+        const auto Bits = [](const FSceneHit& Hit)
+        {
+            const FVector Vectors[] = {Hit.Location, Hit.ImpactPoint, Hit.Normal, Hit.ImpactNormal};
+            TArray<uint32> Result = {std::bit_cast<uint32>(Hit.Time), std::bit_cast<uint32>(Hit.Distance),
+                                     std::bit_cast<uint32>(Hit.PenetrationDepth), uint32(Hit.bStartPenetrating)};
+            for (const FVector& Vector : Vectors)
+            {
+                Result.Append({std::bit_cast<uint32>(Vector.X), std::bit_cast<uint32>(Vector.Y),
+                               std::bit_cast<uint32>(Vector.Z)});
+            }
+            return Result;
+        };
+        EXPECT_EQ(Bits(Hits[0]), Bits(Hits[1]));
+    }
+    // A good part of the queries hit something, so hits were compared and not only misses.
+    EXPECT_GT(NumHits, 1500);
 }
 
 TEST(LineTraceTest, StaleBodyIdsAreFatal)
