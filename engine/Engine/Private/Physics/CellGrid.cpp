@@ -1,7 +1,5 @@
 #include "Physics/CellGrid.h"
 
-#include "Physics/RayCast.h"
-
 bool FCellRange::Intersect(const FCellRange& Other, FCellRange& OutShared) const
 {
     for (int32 Axis = 0; Axis < 3; ++Axis)
@@ -27,10 +25,8 @@ FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize)
     return Range;
 }
 
-bool ClipRayToCells(const FVector& Start, const FVector& Direction, float Length, float CellSize,
-                    const FCellRange& Region, float& OutEnter)
+FBox CellRegionBounds(const FCellRange& Region, float CellSize)
 {
-    const FBox Box(FVector(float(Region.Min.X), float(Region.Min.Y), float(Region.Min.Z)) * CellSize,
-                   FVector(float(Region.Max.X + 1), float(Region.Max.Y + 1), float(Region.Max.Z + 1)) * CellSize);
-    return FBoundsRay(Start, Direction).Enters(Box, Length, OutEnter);
+    return FBox(FVector(float(Region.Min.X), float(Region.Min.Y), float(Region.Min.Z)) * CellSize,
+                FVector(float(Region.Max.X + 1), float(Region.Max.Y + 1), float(Region.Max.Z + 1)) * CellSize);
 }

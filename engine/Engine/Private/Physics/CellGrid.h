@@ -4,6 +4,7 @@
 
 #include "Containers/Array.h"
 #include "Math/Box.h"
+#include "Physics/RayCast.h"
 
 struct FCellCoord
 {
@@ -65,25 +66,39 @@ inline int32 CellCoordinateOf(float World, float InvCellSize)
 // The cells that Bounds touches.
 FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize);
 
+// The world box that the cells of Region cover.
+FBox CellRegionBounds(const FCellRange& Region, float CellSize);
+
 // Calls VisitCell(Cell) for the cells of Region that the ray Start + t*Direction (unit) crosses, in the order it
 // crosses them, for 0 <= t <= Length; stops at the first cell that the ray enters beyond Limit, which VisitCell may
 // lower as it goes. (Amanatides and Woo: step into whichever neighbouring cell the ray reaches first.)
 template <typename FVisitCell>
 void WalkCells(const FVector& Start, const FVector& Direction, float Length, const float& Limit, float CellSize,
                const FCellRange& Region, FVisitCell&& VisitCell);
-
-bool ClipRayToCells(const FVector& Start, const FVector& Direction, float Length, float CellSize,
-                    const FCellRange& Region, float& OutEnter);
+// The same for a ray prepared already, with RegionBounds the CellRegionBounds of Region.
+template <typename FVisitCell>
+void WalkCells(const FBoundsRay& Ray, float Length, const float& Limit, float CellSize, const FCellRange& Region,
+               const FBox& RegionBounds, FVisitCell&& VisitCell);
 
 template <typename FVisitCell>
 void WalkCells(const FVector& Start, const FVector& Direction, float Length, const float& Limit, float CellSize,
                const FCellRange& Region, FVisitCell&& VisitCell)
 {
+    WalkCells(FBoundsRay(Start, Direction), Length, Limit, CellSize, Region, CellRegionBounds(Region, CellSize),
+              VisitCell);
+}
+
+template <typename FVisitCell>
+void WalkCells(const FBoundsRay& Ray, float Length, const float& Limit, float CellSize, const FCellRange& Region,
+               const FBox& RegionBounds, FVisitCell&& VisitCell)
+{
     float Enter = 0.0f;
-    if (!ClipRayToCells(Start, Direction, Length, CellSize, Region, Enter))
+    if (!Ray.Enters(RegionBounds, Length, Enter))
     {
         return;
     }
+    const FVector& Start = Ray.GetOrigin();
+    const FVector& Direction = Ray.GetDirection();
     const FVector EntryPoint = Start + Direction * Enter;
     const float InvCellSize = 1.0f / CellSize;
     FCellCoord Cell;

@@ -56,7 +56,7 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
     // Testing a static body again, where it lies in several cells the ray crosses, changes nothing, so no marks.
     auto VisitStatic = [&](const FStaticGrid::FRayEntry& Entry)
     {
-        if (!BoundsRay.Crosses(Entry.GetMin(), Entry.GetMax(), BestDistance))
+        if (!BoundsRay.CrossesGrownBox(Entry.Center, Entry.Reach, CollisionTolerance::BoundsMargin, BestDistance))
         {
             return;
         }
@@ -100,8 +100,8 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
             Consider(SlotIndex, Ray);
         }
     };
-    Impl->VisitSegment(Start, Direction, Length, BestDistance, Filter,
-                       FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), VisitStatic, VisitMoving);
+    Impl->VisitSegment(BoundsRay, Length, BestDistance, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block),
+                       VisitStatic, VisitMoving);
     if (BestSlotIndex == INDEX_NONE)
     {
         return false;

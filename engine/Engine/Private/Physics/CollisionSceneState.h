@@ -222,19 +222,18 @@ struct FCollisionScene::FImpl
         }
         TestBatch();
     }
-    // Starts a query, then VisitStatic(RayEntry) for the static bodies of a type in TypeMask filed where the ray
-    // passes before Limit, then (unless the filter takes static bodies only) VisitMoving(SlotIndex, Bounds) for such
-    // moving bodies that block some channel. A body may come more than once: VisitMoving tests the bounds, then
-    // FirstVisit.
+    // Starts a query, then VisitStatic(RayEntry) for the static bodies of a type in TypeMask filed where the ray (of
+    // unit direction) passes before Limit, then (unless the filter takes static bodies only) VisitMoving(SlotIndex,
+    // Bounds) for such moving bodies that block some channel. A body may come more than once: VisitMoving tests the
+    // bounds, then FirstVisit.
     template <typename FVisitStatic, typename FVisitMoving>
-    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                      const FCollisionQueryFilter& Filter, uint32 TypeMask, FVisitStatic&& VisitStatic,
-                      FVisitMoving&& VisitMoving)
+    void VisitSegment(const FBoundsRay& Ray, float Length, const float& Limit, const FCollisionQueryFilter& Filter,
+                      uint32 TypeMask, FVisitStatic&& VisitStatic, FVisitMoving&& VisitMoving)
     {
         BeginQuery();
         if (TypeMask & StaticTypes)
         {
-            StaticGrid.VisitSegment(Start, Direction, Length, Limit,
+            StaticGrid.VisitSegment(Ray, Length, Limit,
                                     [&](const FStaticGrid::FRayEntry& Entry)
                                     {
                                         if (HasType(TypeMask, Entry.ObjectType))
@@ -246,7 +245,7 @@ struct FCollisionScene::FImpl
         if (!Filter.bStaticOnly)
         {
             // Traces stop only at blocking bodies.
-            MovingPhase.VisitSegment(Start, Direction, Length, Limit, TypeMask, true,
+            MovingPhase.VisitSegment(Ray.GetOrigin(), Ray.GetDirection(), Length, Limit, TypeMask, true,
                                      [&](int32 SlotIndex)
                                      { VisitMoving(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }

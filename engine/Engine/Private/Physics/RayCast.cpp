@@ -1,6 +1,7 @@
 #include "Physics/RayCast.h"
 
 #include <bit>
+#include <limits>
 
 namespace
 {
@@ -186,4 +187,14 @@ FBoundsRay::FBoundsRay(const FVector& InOrigin, const FVector& InDirection) : Or
         bStill[Axis] = std::fabs(Direction[Axis]) <= SMALL_NUMBER;
         Reciprocal[Axis] = bStill[Axis] ? 0.0f : 1.0f / Direction[Axis];
     }
+#if defined(__SSE2__)
+    OriginLanes = _mm_setr_ps(Origin.X, Origin.Y, Origin.Z, 0.0f);
+    ReciprocalLanes = _mm_setr_ps(Reciprocal.X, Reciprocal.Y, Reciprocal.Z, 0.0f);
+    const __m128 Still =
+        _mm_castsi128_ps(_mm_setr_epi32(bStill[0] ? -1 : 0, bStill[1] ? -1 : 0, bStill[2] ? -1 : 0, 0));
+    const __m128 Fourth = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+    StillLanes = Still;
+    MovingLanes = _mm_andnot_ps(_mm_or_ps(Still, Fourth), _mm_castsi128_ps(_mm_set1_epi32(-1)));
+    UnboundedLanes = _mm_and_ps(_mm_or_ps(Still, Fourth), _mm_set1_ps(std::numeric_limits<float>::infinity()));
+#endif
 }

@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 struct FRayHit
 {
     // Along the ray from its origin, in world units.
@@ -66,10 +70,38 @@ public:
     {
         return Enters(Bounds.Min, Bounds.Max, MaxDistance, OutEntry);
     }
-    // Whether Enters would find the ray entering the bounds by MaxDistance (Min <= Max): the same answer, worked
-    // out without a branch on the bounds, so that turning most bounds away costs no mispredicted jumps.
-    bool Crosses(const FVector& Min, const FVector& Max, float MaxDistance) const
+    // Whether Enters would find the ray entering Center - Reach - Margin to Center + Reach + Margin by
+    // MaxDistance (Reach and Margin not negative): the same answer, worked out on all axes at once where the
+    // machine can, and without a branch on the bounds, so that turning most bounds away costs no mispredicted
+    // jumps. Reach must follow Center in memory, as in a static body's trace entry: the three axes are read as
+    // lanes of 16 bytes, all of them within the two.
+    bool CrossesGrownBox(const FVector& Center, const FVector& Reach, float Margin, float MaxDistance) const
     {
+#if defined(__SSE2__)
+        const __m128 CenterLanes = _mm_loadu_ps(&Center.X);                                          // cx cy cz rx
+        const __m128 FromCenterZ = _mm_loadu_ps(&Center.Z);                                          // cz rx ry rz
+        const __m128 ReachLanes = _mm_shuffle_ps(FromCenterZ, FromCenterZ, _MM_SHUFFLE(0, 3, 2, 1)); // rx ry rz cz
+        const __m128 Grow = _mm_set1_ps(Margin);
+        // As Enters has them, to the bit; the fourth lane is left out below.
+        const __m128 Low = _mm_sub_ps(_mm_sub_ps(_mm_sub_ps(CenterLanes, ReachLanes), Grow), OriginLanes);
+        const __m128 High = _mm_sub_ps(_mm_add_ps(_mm_add_ps(CenterLanes, ReachLanes), Grow), OriginLanes);
+        // With Low <= High, the nearer of the two is the one Enters picks by the direction's sign. Axes the ray
+        // does not move along bound neither end.
+        const __m128 AtLow = _mm_mul_ps(Low, ReciprocalLanes);
+        const __m128 AtHigh = _mm_mul_ps(High, ReciprocalLanes);
+        const __m128 Near = _mm_and_ps(_mm_min_ps(AtLow, AtHigh), MovingLanes);
+        const __m128 Far = _mm_or_ps(_mm_and_ps(_mm_max_ps(AtLow, AtHigh), MovingLanes), UnboundedLanes);
+        __m128 Enter = _mm_max_ps(Near, _mm_shuffle_ps(Near, Near, _MM_SHUFFLE(2, 3, 0, 1)));
+        Enter = _mm_max_ps(Enter, _mm_shuffle_ps(Enter, Enter, _MM_SHUFFLE(1, 0, 3, 2)));
+        __m128 Exit = _mm_min_ps(Far, _mm_shuffle_ps(Far, Far, _MM_SHUFFLE(2, 3, 0, 1)));
+        Exit = _mm_min_ps(Exit, _mm_shuffle_ps(Exit, Exit, _MM_SHUFFLE(1, 0, 3, 2)));
+        const __m128 Zero = _mm_setzero_ps();
+        const int32 Outside =
+            _mm_movemask_ps(_mm_and_ps(_mm_or_ps(_mm_cmpgt_ps(Low, Zero), _mm_cmplt_ps(High, Zero)), StillLanes));
+        return (Outside == 0) & (_mm_cvtss_f32(Enter) <= FMath::Min(_mm_cvtss_f32(Exit), MaxDistance));
+#else
+        const FVector Min = Center - Reach - FVector(Margin);
+        const FVector Max = Center + Reach + FVector(Margin);
         float Enter = 0.0f;
         float Exit = MaxDistance;
         bool bOutside = false;
@@ -82,8 +114,8 @@ public:
                 bOutside |= (Low > 0.0f) | (High < 0.0f);
                 continue;
             }
-            // With Low <= High, the nearer of the two is the one Enters picks by the direction's sign. (These
-            // minima and maxima may differ from FMath's in the sign of a zero, which no comparison sees.)
+            // As above. (These minima and maxima may differ from FMath's in the sign of a zero, which no
+            // comparison sees.)
             const float AtLow = Low * Reciprocal[Axis];
             const float AtHigh = High * Reciprocal[Axis];
             const float Near = AtLow < AtHigh ? AtLow : AtHigh;
@@ -92,12 +124,22 @@ public:
             Exit = Far < Exit ? Far : Exit;
         }
         return !bOutside & (Enter <= Exit);
+#endif
     }
 
-    const FVector& GetOrigin() const { return Origin; }
-    const FVector& GetDirection() const { return Direction; }
+    const FVector& GetOrigin() const
+    {
+        return Origin;
+    }
+    const FVector& GetDirection() const
+    {
+        return Direction;
+    }
     // 1 / the direction's component along each axis that it moves along, 0 along the others.
-    const FVector& GetReciprocal() const { return Reciprocal; }
+    const FVector& GetReciprocal() const
+    {
+        return Reciprocal;
+    }
 
 private:
     FVector Origin;
@@ -105,7 +147,35 @@ private:
     FVector Reciprocal;
     // Axes along which the ray does not move (their Reciprocal is unused).
     bool bStill[3];
+#if defined(__SSE2__)
+    // The same, four lanes each (the fourth is 0, or counts as an axis the ray does not move along); all bits
+    // set along the axes the ray moves along, along the others, and infinity along the others and the fourth.
+    __m128 OriginLanes;
+    __m128 ReciprocalLanes;
+    __m128 MovingLanes;
+    __m128 StillLanes;
+    __m128 UnboundedLanes;
+#endif
 };
+
+// A < B ? A : B, and A > B ? A : B: the machine's minimum and maximum where it has them, since a compiler may
+// otherwise choose a jump, which costs dearly where the outcome is as good as random.
+inline float FirstIfLess(float A, float B)
+{
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(A), _mm_set_ss(B)));
+#else
+    return A < B ? A : B;
+#endif
+}
+inline float FirstIfGreater(float A, float B)
+{
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(A), _mm_set_ss(B)));
+#else
+    return A > B ? A : B;
+#endif
+}
 
 // The slab test of a box in its own frame: LocalOrigin and LocalDirection are the ray's origin and (unit) direction
 // in the box's axes, Inverse the reciprocal of each component of LocalDirection that is not (nearly) zero. Sets
@@ -137,9 +207,9 @@ inline bool RayBoxInFrame(const FVector& HalfExtent, const FVector& LocalOrigin,
         }
         const float ToLow = (-Extent - LocalOrigin[Axis]) * Inverse[Axis];
         const float ToHigh = (Extent - LocalOrigin[Axis]) * Inverse[Axis];
-        const bool bSwap = ToLow > ToHigh;
-        const float Near = bSwap ? ToHigh : ToLow;
-        const float Far = bSwap ? ToLow : ToHigh;
+        // The nearer and the farther (ToLow when they are equal or not ordered).
+        const float Near = FirstIfLess(ToHigh, ToLow);
+        const float Far = FirstIfGreater(ToLow, ToHigh);
         EnterAxis = Near > Enter ? Axis : EnterAxis;
         Enter = Near > Enter ? Near : Enter;
         Exit = FMath::Min(Exit, Far);

@@ -2,12 +2,13 @@
 
 #include <cstring>
 
-void FCellLists::Build(const TArray<FBox>& Bounds, float FinestCellSize, TArray<int32>& OutCellItems,
-                       TArray<int32>& OutLargeItems)
+template <typename TEntry>
+void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize,
+                       TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries)
 {
     CellStart.Reset();
-    OutCellItems.Reset();
-    OutLargeItems.Reset();
+    OutCellEntries.Reset();
+    OutLargeEntries.Reset();
     if (Bounds.IsEmpty())
     {
         return;
@@ -29,45 +30,54 @@ void FCellLists::Build(const TArray<FBox>& Bounds, float FinestCellSize, TArray<
         }
         CellSize *= 2.0f;
     }
+    RegionBounds = CellRegionBounds(Region, CellSize);
     SizeX = Region.Max.X - Region.Min.X + 1;
     SizeY = Region.Max.Y - Region.Min.Y + 1;
     const int32 NumCells = SizeX * SizeY * (Region.Max.Z - Region.Min.Z + 1);
 
-    // Count each cell's entries, turn the counts into starts, then fill each cell from its start.
+    // Count each cell's entries, turn the counts into starts, then fill each cell from its start. (Raw pointers:
+    // every index below is in range by construction, and a level's build should not spend its time on checks.)
+    TArray<FCellRange> Ranges;
+    Ranges.SetNum(Bounds.Num());
     CellStart.SetNum(NumCells + 1);
-    for (int32& Start : CellStart)
+    int32* Starts = CellStart.GetData();
+    for (int32 Cell = 0; Cell <= NumCells; ++Cell)
     {
-        Start = 0;
+        Starts[Cell] = 0;
     }
     for (int32 Item = 0; Item < Bounds.Num(); ++Item)
     {
-        const FCellRange Range = CellRangeOf(Bounds[Item], InvCellSize);
+        FCellRange& Range = Ranges.GetData()[Item];
+        Range = CellRangeOf(Bounds.GetData()[Item], InvCellSize);
         if (!Range.HasAtMostCells(MaxCellsPerBody))
         {
-            OutLargeItems.Add(Item);
+            OutLargeEntries.Add(Items[Item]);
             continue;
         }
-        Range.ForEachCell([&](const FCellCoord& Cell) { ++CellStart[CellIndex(Cell) + 1]; });
+        Range.ForEachCell([&](const FCellCoord& Cell) { ++Starts[CellIndex(Cell) + 1]; });
     }
     for (int32 Cell = 0; Cell < NumCells; ++Cell)
     {
-        CellStart[Cell + 1] += CellStart[Cell];
+        Starts[Cell + 1] += Starts[Cell];
     }
-    OutCellItems.SetNum(CellStart[NumCells]);
+    OutCellEntries.SetNum(Starts[NumCells]);
+    TEntry* CellEntries = OutCellEntries.GetData();
+    const TEntry* ItemEntries = Items.GetData();
     for (int32 Item = 0; Item < Bounds.Num(); ++Item)
     {
-        const FCellRange Range = CellRangeOf(Bounds[Item], InvCellSize);
+        const FCellRange& Range = Ranges.GetData()[Item];
         if (Range.HasAtMostCells(MaxCellsPerBody))
         {
-            // CellStart[I] runs ahead as cell I fills, and ends where cell I + 1 begins.
-            Range.ForEachCell([&](const FCellCoord& Cell) { OutCellItems[CellStart[CellIndex(Cell)]++] = Item; });
+            // Starts[I] runs ahead as cell I fills, and ends where cell I + 1 begins.
+            Range.ForEachCell([&](const FCellCoord& Cell)
+                              { CellEntries[Starts[CellIndex(Cell)]++] = ItemEntries[Item]; });
         }
     }
     for (int32 Cell = NumCells; Cell > 0; --Cell)
     {
-        CellStart[Cell] = CellStart[Cell - 1];
+        Starts[Cell] = Starts[Cell - 1];
     }
-    CellStart[0] = 0;
+    Starts[0] = 0;
 }
 
 void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCollisionCore*>& Shapes)
@@ -110,20 +120,6 @@ void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCol
         }
     }
 
-    TArray<int32> CellItems;
-    TArray<int32> LargeItems;
-    auto Gather = [](const auto& From, const TArray<int32>& Order, auto& To)
-    {
-        To.SetNum(Order.Num());
-        for (int32 Index = 0; Index < Order.Num(); ++Index)
-        {
-            To[Index] = From[Order[Index]];
-        }
-    };
-    BoundsCells.Build(Bounds, BoundsCellSize, CellItems, LargeItems);
-    Gather(Items, CellItems, Entries);
-    Gather(Items, LargeItems, LargeBodies);
-    RayCells.Build(Bounds, RayCellSize, CellItems, LargeItems);
-    Gather(RayItems, CellItems, RayEntries);
-    Gather(RayItems, LargeItems, LargeRayBodies);
+    BoundsCells.Build(Bounds, Items, BoundsCellSize, Entries, LargeBodies);
+    RayCells.Build(Bounds, RayItems, RayCellSize, RayEntries, LargeRayBodies);
 }

@@ -18,6 +18,7 @@
 #include "Physics/CellGrid.h"
 #include "Physics/RayCast.h"
 
+#include <cstddef>
 #include <vector>
 
 // The cells of one grid and which items each of them lists. Items are filed by their bounds; within a cell they
@@ -25,14 +26,15 @@
 class FCellLists
 {
 public:
-    // Files items with the given bounds in cells FinestCellSize wide, or wider (by powers of two) where the bounds
-    // of all would need more than MaxCells. OutCellItems lists the items of each cell in turn (see
-    // ForEachCellEntry), OutLargeItems the items that would cover more than MaxCellsPerBody cells, in order.
-    void Build(const TArray<FBox>& Bounds, float FinestCellSize, TArray<int32>& OutCellItems,
-               TArray<int32>& OutLargeItems);
+    // Files Items[I], whose bounds are Bounds[I], in cells FinestCellSize wide, or wider (by powers of two) where
+    // the bounds of all would need more than MaxCells. OutCellEntries holds the entries of each cell in turn (see
+    // ForEachCellEntry), OutLargeEntries the items that would cover more than MaxCellsPerBody cells, in order.
+    template <typename TEntry>
+    void Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize,
+               TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries);
     bool IsEmpty() const { return CellStart.IsEmpty(); }
 
-    // Visit(Index) for the indexes in OutCellItems of the entries of each cell that Box touches.
+    // Visit(Index) for the indexes in OutCellEntries of the entries of each cell that Box touches.
     template <typename FVisit>
     void ForEachEntryIn(const FBox& Box, FVisit&& Visit) const
     {
@@ -45,12 +47,11 @@ public:
     }
     // Visit(Index) likewise for the cells that the ray crosses before Limit (see WalkCells).
     template <typename FVisit>
-    void ForEachEntryAlong(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                           FVisit&& Visit) const
+    void ForEachEntryAlong(const FBoundsRay& Ray, float Length, const float& Limit, FVisit&& Visit) const
     {
         if (!IsEmpty())
         {
-            WalkCells(Start, Direction, Length, Limit, CellSize, Region,
+            WalkCells(Ray, Length, Limit, CellSize, Region, RegionBounds,
                       [&](const FCellCoord& Cell) { ForEachCellEntry(Cell, Visit); });
         }
     }
@@ -80,6 +81,7 @@ private:
     float CellSize = 1.0f;
     float InvCellSize = 1.0f;
     FCellRange Region;
+    FBox RegionBounds;
     int32 SizeX = 0;
     int32 SizeY = 0;
     // The entries of cell I are those from CellStart[I] to CellStart[I + 1] - 1.
@@ -124,10 +126,12 @@ public:
         EKind Kind = EKind::Round;
 
         // The bounds the scene files the body with: its shape's grown by CollisionTolerance::BoundsMargin, to the
-        // bit.
+        // bit (FBoundsRay::CrossesGrownBox works them out the same way).
         FVector GetMin() const { return Center - Reach - FVector(CollisionTolerance::BoundsMargin); }
         FVector GetMax() const { return Center + Reach + FVector(CollisionTolerance::BoundsMargin); }
     };
+    static_assert(offsetof(FRayEntry, Reach) == offsetof(FRayEntry, Center) + sizeof(FVector),
+                  "FBoundsRay::CrossesGrownBox reads Center and Reach as one block");
     // A box that is not world-aligned, with what a ray test reads of it, in one cache line.
     struct alignas(64) FRayBox
     {
@@ -147,11 +151,10 @@ public:
     // comes once per cell).
     template <typename FVisit>
     void VisitBounds(const FBox& Box, FVisit&& Visit) const;
-    // Visit(RayEntry) for the entries of the large bodies, then for those of the cells that the ray crosses before
-    // Limit (see WalkCells); a body in several such cells comes once per cell.
+    // Visit(RayEntry) for the entries of the large bodies, then for those of the cells that the ray (of unit
+    // direction) crosses before Limit (see WalkCells); a body in several such cells comes once per cell.
     template <typename FVisit>
-    void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                      FVisit&& Visit) const;
+    void VisitSegment(const FBoundsRay& Ray, float Length, const float& Limit, FVisit&& Visit) const;
 
 private:
     // Cell sizes, world units: about a room for bounds queries, and finer for traces.
@@ -206,13 +209,12 @@ void FStaticGrid::VisitBounds(const FBox& Box, FVisit&& Visit) const
 }
 
 template <typename FVisit>
-void FStaticGrid::VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit,
-                               FVisit&& Visit) const
+void FStaticGrid::VisitSegment(const FBoundsRay& Ray, float Length, const float& Limit, FVisit&& Visit) const
 {
     for (const FRayEntry& Entry : LargeRayBodies)
     {
         Visit(Entry);
     }
     const FRayEntry* CellEntries = RayEntries.GetData();
-    RayCells.ForEachEntryAlong(Start, Direction, Length, Limit, [&](int32 Index) { Visit(CellEntries[Index]); });
+    RayCells.ForEachEntryAlong(Ray, Length, Limit, [&](int32 Index) { Visit(CellEntries[Index]); });
 }
