@@ -465,15 +465,15 @@ void UWorld::TickActors(float DeltaSeconds)
         if (I + ActorAhead < NumActors && Actors[I + ActorAhead])
         {
             __builtin_prefetch(Actors[I + ActorAhead]);
-            __builtin_prefetch(&Actors[I + ActorAhead]->OwnedComponents);
+            __builtin_prefetch(&Actors[I + ActorAhead]->TickableComponents);
         }
         if (I + ListAhead < NumActors && Actors[I + ListAhead])
         {
-            __builtin_prefetch(Actors[I + ListAhead]->OwnedComponents.GetData());
+            __builtin_prefetch(Actors[I + ListAhead]->TickableComponents.GetData());
         }
         if (I + ComponentsAhead < NumActors && Actors[I + ComponentsAhead])
         {
-            for (const UActorComponent* Component : Actors[I + ComponentsAhead]->OwnedComponents)
+            for (const UActorComponent* Component : Actors[I + ComponentsAhead]->TickableComponents)
             {
                 if (Component)
                 {
@@ -490,9 +490,9 @@ void UWorld::TickActors(float DeltaSeconds)
         {
             Actor->TickActor(DeltaSeconds, LEVELTICK_All, Actor->PrimaryActorTick);
         }
-        for (int32 C = 0; C < Actor->OwnedComponents.Num() && !Actor->IsPendingKill(); ++C)
+        for (int32 C = 0; C < Actor->TickableComponents.Num() && !Actor->IsPendingKill(); ++C)
         {
-            UActorComponent* Component = Actor->OwnedComponents[C];
+            UActorComponent* Component = Actor->TickableComponents[C];
             if (Component && Component->IsRegistered() && Component->PrimaryComponentTick.ShouldTick() &&
                 (!bPaused || Component->PrimaryComponentTick.bTickEvenWhenPaused))
             {
@@ -531,6 +531,7 @@ void UWorld::RemoveDestroyedActors()
         if (AActor* Actor = Weak.Get())
         {
             Actor->OwnedComponents.RemoveAll([](const UActorComponent* Component) { return Component == nullptr; });
+            Actor->TickableComponents.RemoveAll([](const UActorComponent* Component) { return Component == nullptr; });
             Actor->bHasNullComponents = false;
         }
     }

@@ -65,6 +65,9 @@ UClass* Z_Construct_UClass_AActor()
             EngineReflection::ObjectArrayProperty(
                 Class, TEXT("OwnedComponents"), STRUCT_OFFSET(AActor, OwnedComponents),
                 CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_UActorComponent_NoRegister);
+            EngineReflection::ObjectArrayProperty(
+                Class, TEXT("TickableComponents"), STRUCT_OFFSET(AActor, TickableComponents),
+                CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_UActorComponent_NoRegister);
             ReflectionBuilder::ObjectProperty(Class, TEXT("Owner"), STRUCT_OFFSET(AActor, Owner),
                                               CPF_Transient | CPF_KeptReference, &Z_Construct_UClass_AActor_NoRegister);
             EngineReflection::ObjectArrayProperty(Class, TEXT("Children"), STRUCT_OFFSET(AActor, Children),
@@ -357,6 +360,7 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
     OwnedComponents.AddUnique(Component);
     if (Component->PrimaryComponentTick.bCanEverTick)
     {
+        TickableComponents.AddUnique(Component);
         if (UWorld* World = GetWorld())
         {
             World->NoteActorMayTick(this);
@@ -372,6 +376,11 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
     if (Index != INDEX_NONE)
     {
         OwnedComponents[Index] = nullptr;
+        const int32 TickableIndex = TickableComponents.Find(Component);
+        if (TickableIndex != INDEX_NONE)
+        {
+            TickableComponents[TickableIndex] = nullptr;
+        }
         if (!bHasNullComponents)
         {
             bHasNullComponents = true;

@@ -153,6 +153,9 @@ private:
     uint32 AttachmentSerial = 0;
     // Creation order; a destroyed component leaves a null entry until the end of the frame.
     TArray<UActorComponent*> OwnedComponents;
+    // The components of OwnedComponents, in its order, whose tick could run when they were registered: the frame
+    // visits these only. Holes as in OwnedComponents.
+    TArray<UActorComponent*> TickableComponents;
     bool bHasNullComponents = false;
     // Listed among the level's ticking actors (ULevel::TickingActors).
     bool bInTickingActors = false;
