@@ -2,6 +2,8 @@
 // flying and swimming, a capsule whose collision is off, thin walls, and the same positions from the same inputs.
 #include "MovementTestWorld.h"
 
+#include "Engine/BlockingBox.h"
+
 using MovementTest::FrameTime;
 using MovementTest::StandingHeight;
 
@@ -451,4 +453,59 @@ TEST_F(CharacterMovementTest, TheSameInputsGiveTheSamePlaces)
     }
     // The walk went somewhere (it is not a test of standing still).
     EXPECT_GT(FVector::Dist(First[0], First.Last()), 200.0f);
+}
+
+TEST_F(CharacterMovementTest, AStandingCharacterFeelsWhatComesUnderItAndWhatGoes)
+{
+    // Static level geometry, as a level's blocks are.
+    auto SpawnStaticFloor = [this](float TopZ)
+    {
+        FActorSpawnParameters Parameters;
+        Parameters.bNoCollisionFail = true;
+        Parameters.bDeferConstruction = true;
+        const FVector Location(0.0f, 0.0f, TopZ - 50.0f);
+        ABlockingBox* Box = Cast<ABlockingBox>(
+            World->SpawnActor(ABlockingBox::StaticClass(), &Location, &FRotator::ZeroRotator, Parameters));
+        Box->BoxComponent->InitBoxExtent(FVector(4000.0f, 4000.0f, 50.0f));
+        Box->FinishSpawning(FTransform(Location));
+        return Box;
+    };
+    ABlockingBox* Floor = SpawnStaticFloor(0.0f);
+    SpawnStaticFloor(-1000.0f);
+    ACharacter* Character = SpawnCharacter(FVector(0.0f, 0.0f, 0.0f));
+    UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+    Walk(Character, NoInput, 10);
+    ASSERT_TRUE(Movement->IsMovingOnGround());
+    EXPECT_EQ(Movement->GetCurrentFloor().HitResult.GetActor(), Floor);
+
+    // A moving plate slid under its feet, inside the gap it keeps above the floor, becomes its floor; when it goes,
+    // the static floor is the floor again.
+    const float Gap = 0.5f * (UCharacterMovementComponent::MinFloorDist + UCharacterMovementComponent::MaxFloorDist);
+    FActorSpawnParameters Parameters;
+    Parameters.bNoCollisionFail = true;
+    Parameters.bDeferConstruction = true;
+    const FVector Aside(1000.0f, 0.0f, 0.5f * Gap - 5.0f);
+    AStaticMeshActor* Plate = Cast<AStaticMeshActor>(
+        World->SpawnActor(AStaticMeshActor::StaticClass(), &Aside, &FRotator::ZeroRotator, Parameters));
+    UStaticMesh* PlateMesh = NewObject<UStaticMesh>(GetTransientPackage());
+    PlateMesh->BoundsExtent = FVector(200.0f, 200.0f, 5.0f);
+    Plate->GetStaticMeshComponent()->SetStaticMesh(PlateMesh);
+    Plate->GetStaticMeshComponent()->Mobility = EComponentMobility::Movable;
+    Plate->FinishSpawning(FTransform(Aside));
+    Walk(Character, NoInput, 2);
+    EXPECT_EQ(Movement->GetCurrentFloor().HitResult.GetActor(), Floor);
+    Plate->SetActorLocation(FVector(0.0f, 0.0f, 0.5f * Gap - 5.0f));
+    Walk(Character, NoInput, 2);
+    EXPECT_EQ(Movement->GetCurrentFloor().HitResult.GetActor(), Plate);
+    Plate->Destroy();
+    Walk(Character, NoInput, 2);
+    EXPECT_EQ(Movement->GetCurrentFloor().HitResult.GetActor(), Floor);
+
+    // The static floor itself goes: the character falls to the one below.
+    Floor->Destroy();
+    Walk(Character, NoInput, 2);
+    EXPECT_TRUE(Movement->IsFalling());
+    Walk(Character, NoInput, 120);
+    EXPECT_TRUE(Movement->IsMovingOnGround());
+    EXPECT_NEAR(Character->GetActorLocation().Z, -1000.0f + StandingHeight, 1.0f);
 }

@@ -7,6 +7,8 @@
 #include "EngineLog.h"
 #include "GameFramework/Actor.h"
 
+#include <cstring>
+
 // ----------------------------------------------------------------------------------------------------------------
 // Reflection: the class, the event signatures, the collision enumerations and the response record
 
@@ -593,15 +595,46 @@ bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta,
         return false;
     }
     const FVector CenterStart = Start + Rotation.RotateVector(LocalCenter);
-    FSceneHit SceneHit;
-    if (!Scene->Sweep(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(),
-                      PrepareQueryFilter(true), SceneHit))
+    const FCollisionQueryFilter& Filter = PrepareQueryFilter(true);
+    const AActor* Owner = GetOwner();
+    const uint32 AttachmentSerial = Owner ? Owner->GetAttachmentSerial() : 0;
+    FSweepMemo& Memo = LastSweep;
+    auto Same = [](const auto& A, const auto& B) { return std::memcmp(&A, &B, sizeof(A)) == 0; };
+    if (Memo.bValid && Same(Memo.Start, Start) && Same(Memo.Delta, Delta) && Same(Memo.Rotation, Rotation) &&
+        Same(Memo.LocalCenter, LocalCenter) && Memo.Shape.Type == Shape.Type && Memo.Shape.Radius == Shape.Radius &&
+        Memo.Shape.HalfHeight == Shape.HalfHeight && Memo.Shape.HalfExtent == Shape.HalfExtent &&
+        Memo.StaticSerial == Scene->GetStaticSerial() && Memo.FilterSerial == Scene->GetFilterSerial() &&
+        Memo.AttachmentSerial == AttachmentSerial &&
+        !Scene->SweepMeetsMovingBodies(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(),
+                                       Filter))
     {
-        return false;
+        OutHit = Memo.Hit;
+        return Memo.bHit;
     }
-    UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, OutHit);
-    OutHit.Location = Start + Delta * SceneHit.Time;
-    return true;
+    FSceneHit SceneHit;
+    const bool bHit =
+        Scene->Sweep(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(), Filter, SceneHit);
+    if (bHit)
+    {
+        UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, OutHit);
+        OutHit.Location = Start + Delta * SceneHit.Time;
+    }
+    // A hit on a moving body is not kept: that body may go without anything else changing.
+    Memo.bValid = !bHit || Scene->GetBody(SceneHit.Body).bStatic;
+    if (Memo.bValid)
+    {
+        Memo.bHit = bHit;
+        Memo.Start = Start;
+        Memo.Delta = Delta;
+        Memo.Rotation = Rotation;
+        Memo.Shape = Shape;
+        Memo.LocalCenter = LocalCenter;
+        Memo.StaticSerial = Scene->GetStaticSerial();
+        Memo.FilterSerial = Scene->GetFilterSerial();
+        Memo.AttachmentSerial = AttachmentSerial;
+        Memo.Hit = OutHit;
+    }
+    return bHit;
 }
 
 bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,

@@ -59,6 +59,7 @@ void FCollisionScene::FImpl::Refresh(FBodySlot& Slot, int32 SlotIndex)
     if (Slot.Desc.bStatic)
     {
         bStaticGridStale = true;
+        ++StaticSerial;
     }
     else if (Slot.Proxy.Level == INDEX_NONE)
     {
@@ -75,6 +76,7 @@ void FCollisionScene::FImpl::Unfile(FBodySlot& Slot, int32 SlotIndex)
     if (Slot.Desc.bStatic)
     {
         bStaticGridStale = true;
+        ++StaticSerial;
     }
     else if (Slot.Proxy.Level != INDEX_NONE)
     {
@@ -210,6 +212,11 @@ void FCollisionScene::SetResponses(FBodyId Body, const FCollisionResponseContain
 const FBodyDesc& FCollisionScene::GetBody(FBodyId Body) const
 {
     return Impl->SlotOf(Body).Desc;
+}
+
+uint32 FCollisionScene::GetStaticSerial() const
+{
+    return Impl->StaticSerial;
 }
 
 int32 FCollisionScene::GetNumBodies() const

@@ -8,6 +8,14 @@
 
 namespace
 {
+// The bounds a shape placed as Moving covers on its way by Delta, with the contact gap around them.
+FBox SweptBoundsOf(const FCollisionCore& Moving, const FVector& Delta)
+{
+    FBox Bounds = Moving.GetBounds();
+    Bounds += Moving.Translated(Delta).GetBounds();
+    return Bounds.ExpandBy(CollisionTolerance::ContactGap);
+}
+
 // Whether a candidate at Value (a distance or a time) from body Id beats the best so far.
 bool IsBetter(float Value, FBodyId Id, float BestValue, FBodyId BestId)
 {
@@ -131,9 +139,7 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
     const FCollisionCore Moving = MakeCollisionCore(Shape, Rotation, Start);
     const FVector Delta = End - Start;
     const FBox StartBounds = Moving.GetBounds();
-    FBox SweptBounds = StartBounds;
-    SweptBounds += Moving.Translated(Delta).GetBounds();
-    SweptBounds = SweptBounds.ExpandBy(CollisionTolerance::ContactGap);
+    const FBox SweptBounds = SweptBoundsOf(Moving, Delta);
     // A body can be reached no sooner than the moving bounds reach its bounds.
     const FVector Reach = StartBounds.GetExtent() + FVector(CollisionTolerance::ContactGap);
     const FBoundsRay BoundsRay(Moving.Center, Delta);
@@ -178,6 +184,27 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
     OutHit.bStartPenetrating = Best.bStartPenetrating;
     OutHit.PenetrationDepth = Best.bStartPenetrating ? -Separation.Gap : 0.0f;
     return true;
+}
+
+bool FCollisionScene::SweepMeetsMovingBodies(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
+                                             const FVector& End, ECollisionChannel Channel,
+                                             const FCollisionQueryFilter& Filter) const
+{
+    check(Channel < ECC_MAX);
+    if (Start.ContainsNaN() || End.ContainsNaN() || Rotation.ContainsNaN() || Filter.bStaticOnly)
+    {
+        return false;
+    }
+    const FBox SweptBounds = SweptBoundsOf(MakeCollisionCore(Shape, Rotation, Start), End - Start);
+    bool bMeets = false;
+    Impl->MovingPhase.VisitBounds(SweptBounds, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), true,
+                                  [&](int32 SlotIndex)
+                                  {
+                                      bMeets =
+                                          bMeets || (Impl->QueryData.GetData()[SlotIndex].BoundsMeet(SweptBounds) &&
+                                                     Impl->FilterCandidate(SlotIndex, Channel, Filter, ECR_Block));
+                                  });
+    return bMeets;
 }
 
 void FCollisionScene::Overlap(const FCollisionShape& Shape, const FTransform& Transform, ECollisionChannel Channel,

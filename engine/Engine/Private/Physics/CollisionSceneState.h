@@ -275,6 +275,8 @@ struct FCollisionScene::FImpl
     uint32 StaticTypes = 0;
     // A static body was added, moved, reshaped or removed since StaticGrid was built.
     bool bStaticGridStale = false;
+    // Raised with bStaticGridStale.
+    uint32 StaticSerial = 0;
     TArray<FStaticGrid::FEntry> StaticEntries;
     FBroadPhase MovingPhase;
     // One per slot, in slot order; a slot whose mark equals QueryStamp has been seen by the current query. Queries

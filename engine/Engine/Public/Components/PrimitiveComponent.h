@@ -189,6 +189,26 @@ private:
     bool bLastOverlapBodiesValid = false;
     // Raised whenever OverlappingComponents changes.
     uint32 OverlapListSerial = 0;
+
+    // The last sweep of SweepShape that hit nothing or a static body, with its result. The same sweep again (the
+    // same start, move, rotation and shape, to the bit) gives the same result while the static bodies, the
+    // collision settings and the actors attached to this one's (which sweeps skip) stay as they were and no moving
+    // body is in the way: a character standing still checks its floor so every frame.
+    struct FSweepMemo
+    {
+        bool bValid = false;
+        bool bHit = false;
+        FVector Start;
+        FVector Delta;
+        FQuat Rotation;
+        FCollisionShape Shape;
+        FVector LocalCenter;
+        uint32 StaticSerial = 0;
+        uint32 FilterSerial = 0;
+        uint32 AttachmentSerial = 0;
+        FHitResult Hit;
+    };
+    FSweepMemo LastSweep;
 };
 
 UClass* Z_Construct_UClass_UPrimitiveComponent();

@@ -119,6 +119,8 @@ public:
     int32 GetNumBodies() const;
     // Raised whenever a body's collision setting, object type or responses change.
     uint32 GetFilterSerial() const { return FilterSerial; }
+    // Raised whenever a static body is added, moved, reshaped or removed.
+    uint32 GetStaticSerial() const;
     // Whether Body names a body of this scene (false for removed bodies and InvalidBodyId).
     bool IsValidBody(FBodyId Body) const;
     // The world-aligned box that holds the body's shape.
@@ -148,6 +150,12 @@ public:
     // ImpactPoint: the middle of the touching feature).
     bool Sweep(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
                ECollisionChannel Channel, const FCollisionQueryFilter& Filter, FSceneHit& OutHit) const;
+    // Whether the same sweep could meet a moving body: one that the filter keeps, that blocks Channel and whose
+    // bounds meet the bounds the sweep covers. When it could not, the sweep's result depends on the static bodies
+    // alone, which stay as they are while GetStaticSerial does.
+    bool SweepMeetsMovingBodies(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
+                                const FVector& End, ECollisionChannel Channel,
+                                const FCollisionQueryFilter& Filter) const;
     // Every body that Shape at Transform touches with at least MinResponse (ECR_Overlap or ECR_Block; Ignore is
     // taken as Overlap), in ascending body id order. OutBodies is emptied first and keeps its storage.
     void Overlap(const FCollisionShape& Shape, const FTransform& Transform, ECollisionChannel Channel,
