@@ -14,6 +14,11 @@ namespace
 // cheaper of the two queue heads is always the cheapest floor waiting. A floor whose cost improves is pushed
 // again; the entry left with its older cost is passed over when it comes up. Entries carry their floor's column,
 // so that the links of a floor are followed without reading the floor itself.
+//
+// The queues are rings. Only the flood's front waits in them, a few hundred floors in a level of a few hundred
+// columns a side, so a flood first runs with small rings of a fixed size, that stay in cache and wrap by a
+// constant mask (no check for room on each push). Should the front ever outgrow them (a vast open level), the run
+// is thrown away and made again with rings that grow.
 class FLandmarkFlood
 {
 public:
@@ -27,13 +32,92 @@ public:
     }
 
     // The cheapest cost from Source to every node, MAX_uint32 where it cannot be reached, into Costs (one entry
-    // per node). Links lead to nodes of the grid, so the arrays are read without checks.
+    // per node).
     void Run(int32 Source, uint32* Costs)
+    {
+        if (RunWith<SmallRingSize>(Source, Costs, SmallRings))
+        {
+            return;
+        }
+        RunWith<0>(Source, Costs, LargeRings);
+    }
+
+private:
+    struct FEntry
+    {
+        int32 Node;
+        int32 Column;
+        uint32 Cost;
+    };
+
+    // Entries of each small ring.
+    static constexpr uint32 SmallRingSize = 4096;
+
+    // A queue as a ring over Storage (a power of two entries, kept between runs), with an entry of cost
+    // MAX_uint32 at its end. Positions grow without bound and wrap by masking. With a FixedSize the ring has that
+    // many entries; otherwise it grows as needed.
+    template <uint32 FixedSize>
+    struct TQueue
+    {
+        TArray<FEntry>& Storage;
+        FEntry* Entries;
+        uint32 Read = 0;
+        uint32 End = 0;
+
+        explicit TQueue(TArray<FEntry>& InStorage) : Storage(InStorage)
+        {
+            if (Storage.IsEmpty())
+            {
+                Storage.SetNum(FixedSize != 0 ? FixedSize : 2 * SmallRingSize);
+            }
+            Entries = Storage.GetData();
+            MarkEnd();
+        }
+        uint32 Mask() const
+        {
+            if constexpr (FixedSize != 0)
+            {
+                return FixedSize - 1;
+            }
+            return uint32(Storage.Num() - 1);
+        }
+        uint32 Waiting() const { return End - Read; }
+        const FEntry& Head() const { return Entries[Read & Mask()]; }
+        void MarkEnd() { Entries[End & Mask()] = FEntry{INDEX_NONE, INDEX_NONE, MAX_uint32}; }
+        // A growing ring makes room for a node's pushes (four at most) and the end marker.
+        void Reserve()
+        {
+            if constexpr (FixedSize == 0)
+            {
+                if (Waiting() + NavDirection::NumSides >= Mask())
+                {
+                    TArray<FEntry> Grown;
+                    Grown.SetNum(2 * Storage.Num());
+                    const uint32 GrownMask = uint32(Grown.Num() - 1);
+                    for (uint32 Position = Read; Position != End + 1; ++Position)
+                    {
+                        Grown[Position & GrownMask] = Entries[Position & Mask()];
+                    }
+                    Storage = std::move(Grown);
+                    Entries = Storage.GetData();
+                }
+            }
+        }
+    };
+
+    // One run over the rings in Storage, of RingSize entries each (0: growing as needed). False, with Costs
+    // unusable, when the entries waiting came to fill a ring of fixed size: a push may then have overwritten one
+    // not yet read. Links lead to nodes of the grid, so the arrays are read without checks; should a ring
+    // overflow, every entry read is still one of a node that was pushed, or an end marker.
+    template <uint32 RingSize>
+    bool RunWith(int32 Source, uint32* Costs, TArray<FEntry> (&Storage)[2])
     {
         std::fill(Costs, Costs + NumNodes, MAX_uint32);
         Costs[Source] = 0;
-        FQueue Sides(SideEntries);
-        FQueue Diagonals(DiagonalEntries);
+        TQueue<RingSize> Sides(Storage[0]);
+        TQueue<RingSize> Diagonals(Storage[1]);
+        // The most entries waiting in a ring after any node's pushes (kept without a branch).
+        uint32 MostWaiting = 0;
         FEntry Entry{Source, Nodes[Source].Column, 0};
         while (true)
         {
@@ -42,6 +126,7 @@ public:
                 const FNavLinks Link = Links[Entry.Node];
                 Relax(Entry, Link, 0, NavDirection::SideCost, Costs, Sides);
                 Relax(Entry, Link, NavDirection::NumSides, NavDirection::DiagonalCost, Costs, Diagonals);
+                MostWaiting = FMath::Max(MostWaiting, FMath::Max(Sides.Waiting(), Diagonals.Waiting()));
             }
             // The cheaper head; both are end markers once the queues have run dry.
             const FEntry& Side = Sides.Head();
@@ -58,69 +143,22 @@ public:
             }
             else
             {
-                return;
+                // The end marker sits after the entries waiting, so they fit while they are fewer than the mask.
+                return RingSize == 0 || MostWaiting < Sides.Mask();
             }
         }
     }
 
-private:
-    struct FEntry
-    {
-        int32 Node;
-        int32 Column;
-        uint32 Cost;
-    };
-
-    // A queue as a ring over Storage (a power of two entries, kept between runs), with an entry of cost
-    // MAX_uint32 at its end. Only the entries waiting (about the flood's front) are held, so the ring stays
-    // small. Positions grow without bound and wrap by masking.
-    struct FQueue
-    {
-        TArray<FEntry>& Storage;
-        FEntry* Entries;
-        uint32 Mask;
-        uint32 Read = 0;
-        uint32 End = 0;
-
-        explicit FQueue(TArray<FEntry>& InStorage) : Storage(InStorage)
-        {
-            if (Storage.IsEmpty())
-            {
-                Storage.SetNum(1024);
-            }
-            Entries = Storage.GetData();
-            Mask = uint32(Storage.Num() - 1);
-            MarkEnd();
-        }
-        const FEntry& Head() const { return Entries[Read & Mask]; }
-        void MarkEnd() { Entries[End & Mask] = FEntry{INDEX_NONE, INDEX_NONE, MAX_uint32}; }
-        // Makes room for a node's pushes (one per direction at most) and the end marker.
-        void Reserve()
-        {
-            if (End - Read + NavDirection::Num >= Mask + 1)
-            {
-                TArray<FEntry> Grown;
-                Grown.SetNum(2 * Storage.Num());
-                for (uint32 Position = Read; Position != End + 1; ++Position)
-                {
-                    Grown[Position & uint32(Grown.Num() - 1)] = Entries[Position & Mask];
-                }
-                Storage = std::move(Grown);
-                Entries = Storage.GetData();
-                Mask = uint32(Storage.Num() - 1);
-            }
-        }
-    };
-
     // Relaxes the links of a settled node in the four directions from First (the sides or the diagonals), each
     // a step of StepCost, pushing the nodes it lowers onto Queue.
+    template <uint32 RingSize>
     void Relax(const FEntry& From, const FNavLinks& Link, int32 First, uint32 StepCost, uint32* Costs,
-               FQueue& Queue) const
+               TQueue<RingSize>& Queue) const
     {
         Queue.Reserve();
         // The queue's end in a local: the stores to Costs could otherwise be taken to change it.
         FEntry* const Entries = Queue.Entries;
-        const uint32 Mask = Queue.Mask;
+        const uint32 Mask = Queue.Mask();
         uint32 End = Queue.End;
         const uint32 Cost = From.Cost + StepCost;
         for (int32 Direction = First; Direction < First + NavDirection::NumSides; ++Direction)
@@ -145,9 +183,9 @@ private:
     const int32* ColumnStart;
     int32 ColumnStep[NavDirection::Num];
     int32 NumNodes;
-    // The storage of the two queues (steps to the sides, diagonal steps).
-    TArray<FEntry> SideEntries;
-    TArray<FEntry> DiagonalEntries;
+    // The rings of the two queues (steps to the sides, diagonal steps): small ones, and growing ones once needed.
+    TArray<FEntry> SmallRings[2];
+    TArray<FEntry> LargeRings[2];
 };
 } // namespace
 
@@ -180,35 +218,51 @@ void FNavigationGrid::FImpl::PlaceLandmarks()
     // both ways, so a landmark's costs bound the cost between any two floors from below, whichever way the search
     // runs. Each flood's costs go to a plain array first, that the flood keeps in cache, then into LandmarkCosts.
     FLandmarkFlood Flood(Nodes, Links, ColumnStart, ColumnStep);
-    TArray<bool> InRegion;
-    InRegion.SetNum(NumNodes);
+    TArray<bool> InRegionArray;
+    TArray<uint32> NearestArray;
+    TArray<uint32> CostsArray;
+    InRegionArray.SetNum(NumNodes);
+    NearestArray.SetNum(NumNodes);
+    CostsArray.SetNum(NumNodes);
+    LandmarkCosts.SetNum(NumNodes * NumLandmarks);
+    // The loops below read and write through plain pointers (of NumNodes entries, NumLandmarks a node for Out).
+    bool* InRegion = InRegionArray.GetData();
+    uint32* Nearest = NearestArray.GetData(); // the cost from the nearest landmark so far
+    uint32* Costs = CostsArray.GetData();
+    uint32* Out = LandmarkCosts.GetData();
     for (int32 Node = 0; Node < NumNodes; ++Node)
     {
         InRegion[Node] = Nodes[Node].Region == LandmarkRegion;
     }
-    const int32 Seed = InRegion.Find(true);
-    TArray<uint32> Nearest; // the cost from the nearest landmark so far
-    TArray<uint32> Costs;
-    Nearest.SetNum(NumNodes);
-    Costs.SetNum(NumNodes);
-    Flood.Run(Seed, Nearest.GetData());
+    const int32 Seed = InRegionArray.Find(true);
+    Flood.Run(Seed, Nearest);
+    // The farthest floor of the region, the first of them on a tie (the region's first floor comes before any
+    // other of it, so it starts the search).
     int32 Farthest = Seed;
+    uint32 FarthestCost = Nearest[Seed];
+    auto Consider = [&](int32 Node)
+    {
+        const bool bFarther = InRegion[Node] && Nearest[Node] > FarthestCost;
+        Farthest = bFarther ? Node : Farthest;
+        FarthestCost = bFarther ? Nearest[Node] : FarthestCost;
+    };
     for (int32 Node = Seed + 1; Node < NumNodes; ++Node)
     {
-        Farthest = InRegion[Node] && Nearest[Node] > Nearest[Farthest] ? Node : Farthest;
+        Consider(Node);
     }
-    LandmarkCosts.SetNum(NumNodes * NumLandmarks);
     for (int32 Index = 0; Index < NumLandmarks; ++Index)
     {
-        Flood.Run(Farthest, Costs.GetData());
-        // The region's first floor comes before any other of it, so it starts the search for the next landmark.
-        Farthest = Seed;
+        Flood.Run(Farthest, Costs);
         for (int32 Node = 0; Node < NumNodes; ++Node)
         {
-            const uint32 Cost = Costs[Node];
-            LandmarkCosts[Node * NumLandmarks + Index] = Cost;
-            Nearest[Node] = Index == 0 ? Cost : FMath::Min(Nearest[Node], Cost);
-            Farthest = Node > Seed && InRegion[Node] && Nearest[Node] > Nearest[Farthest] ? Node : Farthest;
+            Out[int64(Node) * NumLandmarks + Index] = Costs[Node];
+            Nearest[Node] = Index == 0 ? Costs[Node] : FMath::Min(Nearest[Node], Costs[Node]);
+        }
+        Farthest = Seed;
+        FarthestCost = Nearest[Seed];
+        for (int32 Node = Seed + 1; Node < NumNodes; ++Node)
+        {
+            Consider(Node);
         }
     }
 }
