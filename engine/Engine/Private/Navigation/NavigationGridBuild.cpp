@@ -5,6 +5,7 @@
 #include "EngineLog.h"
 #include "Physics/CollisionScene.h"
 
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -236,13 +237,18 @@ void FNavigationGrid::FImpl::Reset()
 
 int32 FNavigationGrid::FImpl::StepTarget(int32 Column, float Height) const
 {
+    // Column is a column of the grid, so the arrays are read without checks. (std::fabs rather than FMath::Abs:
+    // the sign of a zero rise does not matter here, and it takes no branch.)
+    const FNavNode* Floors = Nodes.GetData();
     int32 Best = INDEX_NONE;
-    for (int32 Node = ColumnStart[Column]; Node < ColumnStart[Column + 1]; ++Node)
+    float BestRise = BIG_NUMBER;
+    for (int32 Node = ColumnStart.GetData()[Column], End = ColumnStart.GetData()[Column + 1]; Node < End; ++Node)
     {
-        const float Rise = FMath::Abs(Nodes[Node].Height - Height);
-        if (Rise <= Agent.StepHeight && (Best == INDEX_NONE || Rise < FMath::Abs(Nodes[Best].Height - Height)))
+        const float Rise = std::fabs(Floors[Node].Height - Height);
+        if (Rise <= Agent.StepHeight && Rise < BestRise)
         {
             Best = Node;
+            BestRise = Rise;
         }
     }
     return Best;
@@ -254,37 +260,49 @@ void FNavigationGrid::FImpl::LinkNeighbours()
     {
         ColumnStep[Direction] = NavDirection::DX[Direction] + SizeX * NavDirection::DY[Direction];
     }
-    Links.SetNum(Nodes.Num());
-    TArray<int32> To;
-    To.SetNum(NavDirection::Num);
-    for (int32 Node = 0; Node < Nodes.Num(); ++Node)
+    Links.Reset(Nodes.Num());
+    const FNavNode* Floors = Nodes.GetData();
+    const int32* Starts = ColumnStart.GetData();
+    for (int32 Y = 0; Y < SizeY; ++Y)
     {
-        const FNavNode& From = Nodes[Node];
-        const int32 X = ColumnX(From.Column);
-        const int32 Y = ColumnY(From.Column);
-        for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+        for (int32 X = 0; X < SizeX; ++X)
         {
-            const int32 ToX = X + NavDirection::DX[Direction];
-            const int32 ToY = Y + NavDirection::DY[Direction];
-            To[Direction] = IsInside(ToX, ToY) ? StepTarget(ColumnIndex(ToX, ToY), From.Height) : INDEX_NONE;
-            if (To[Direction] == INDEX_NONE || Direction < NavDirection::NumSides)
+            const int32 Column = ColumnIndex(X, Y);
+            // The directions that lead to a column of the grid.
+            uint32 Inside = 0;
+            for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
             {
-                continue;
+                Inside |=
+                    IsInside(X + NavDirection::DX[Direction], Y + NavDirection::DY[Direction]) ? 1u << Direction : 0u;
             }
-            // A diagonal step also needs both floors beside it, reachable from here and a step from its target.
-            const int32 SideA = To[NavDirection::SideX[Direction]];
-            const int32 SideB = To[NavDirection::SideY[Direction]];
-            const float TargetHeight = Nodes[To[Direction]].Height;
-            const bool bSidesOpen = SideA != INDEX_NONE && SideB != INDEX_NONE &&
-                                    FMath::Abs(Nodes[SideA].Height - TargetHeight) <= Agent.StepHeight &&
-                                    FMath::Abs(Nodes[SideB].Height - TargetHeight) <= Agent.StepHeight;
-            To[Direction] = bSidesOpen ? To[Direction] : INDEX_NONE;
-        }
-        for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
-        {
-            if (To[Direction] != INDEX_NONE)
+            for (int32 Node = Starts[Column]; Node < Starts[Column + 1]; ++Node)
             {
-                Links[Node].Set(Direction, To[Direction] - ColumnStart[From.Column + ColumnStep[Direction]]);
+                const float Height = Floors[Node].Height;
+                int32 To[NavDirection::Num];
+                // Built in a local and stored once: its bytes could otherwise be taken to alias the arrays read.
+                FNavLinks Link;
+                for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+                {
+                    const int32 ToColumn = Column + ColumnStep[Direction];
+                    To[Direction] = (Inside >> Direction) & 1u ? StepTarget(ToColumn, Height) : INDEX_NONE;
+                    if (To[Direction] != INDEX_NONE && Direction >= NavDirection::NumSides)
+                    {
+                        // A diagonal step also needs both floors beside it, reachable from here and a step from its
+                        // target.
+                        const int32 SideA = To[NavDirection::SideX[Direction]];
+                        const int32 SideB = To[NavDirection::SideY[Direction]];
+                        const float TargetHeight = Floors[To[Direction]].Height;
+                        const bool bSidesOpen = SideA != INDEX_NONE && SideB != INDEX_NONE &&
+                                                std::fabs(Floors[SideA].Height - TargetHeight) <= Agent.StepHeight &&
+                                                std::fabs(Floors[SideB].Height - TargetHeight) <= Agent.StepHeight;
+                        To[Direction] = bSidesOpen ? To[Direction] : INDEX_NONE;
+                    }
+                    if (To[Direction] != INDEX_NONE)
+                    {
+                        Link.Set(Direction, To[Direction] - Starts[ToColumn]);
+                    }
+                }
+                Links.Add(Link);
             }
         }
     }
@@ -292,29 +310,35 @@ void FNavigationGrid::FImpl::LinkNeighbours()
 
 void FNavigationGrid::FImpl::FindRegions()
 {
-    // A flood fill from each node not yet reached.
+    // A flood fill from each node not yet reached. A node is pushed once at most (when it is given its region),
+    // so the stack never holds more than every node.
+    FNavNode* Floors = Nodes.GetData();
     TArray<int32> Pending;
+    Pending.SetNum(Nodes.Num());
+    int32* Stack = Pending.GetData();
     int32 NumRegions = 0;
     for (int32 Seed = 0; Seed < Nodes.Num(); ++Seed)
     {
-        if (Nodes[Seed].Region != INDEX_NONE)
+        if (Floors[Seed].Region != INDEX_NONE)
         {
             continue;
         }
-        Nodes[Seed].Region = NumRegions;
-        Pending.Reset();
-        Pending.Add(Seed);
-        while (!Pending.IsEmpty())
+        Floors[Seed].Region = NumRegions;
+        int32 NumPending = 0;
+        Stack[NumPending++] = Seed;
+        while (NumPending > 0)
         {
-            const int32 Node = Pending.Pop();
-            for (int32 Direction = 0; Direction < NavDirection::Num; ++Direction)
+            const int32 Node = Stack[--NumPending];
+            const int32 Column = Floors[Node].Column;
+            // Without a branch on whether a neighbour is new: its entry is written either way, and the stack
+            // grows only when it is.
+            for (uint32 Directions = Links.GetData()[Node].Open; Directions != 0; Directions &= Directions - 1)
             {
-                const int32 Next = Neighbour(Node, Nodes[Node].Column, Direction);
-                if (Next != INDEX_NONE && Nodes[Next].Region == INDEX_NONE)
-                {
-                    Nodes[Next].Region = NumRegions;
-                    Pending.Add(Next);
-                }
+                const int32 Next = Neighbour(Node, Column, std::countr_zero(Directions));
+                const bool bNew = Floors[Next].Region == INDEX_NONE;
+                Floors[Next].Region = bNew ? NumRegions : Floors[Next].Region;
+                Stack[NumPending] = Next;
+                NumPending += bNew ? 1 : 0;
             }
         }
         ++NumRegions;
@@ -359,29 +383,34 @@ bool FNavigationGrid::Build(const FCollisionScene& Scene, const FNavigationAgent
                                            Bounds.Min.Y + float(SizeY) * Settings.CellSize, Bounds.Max.Z));
     const int32 NumColumns = Grid.SizeX * Grid.SizeY;
     Grid.ColumnStart.Reserve(NumColumns + 1);
+    // Room for a floor per column, the most common case (only the part used is ever touched).
+    Grid.Nodes.Reserve(NumColumns);
     FColumnScanner Scanner(Scene, Agent, Settings, Bounds, Grid.SizeX);
     TArray<float> Floors;
-    for (int32 Column = 0; Column < NumColumns; ++Column)
+    for (int32 Y = 0; Y < Grid.SizeY; ++Y)
     {
-        Grid.ColumnStart.Add(Grid.Nodes.Num());
-        Scanner.Scan(Grid.ColumnX(Column), Grid.ColumnY(Column), Floors);
-        for (const float Height : Floors)
+        for (int32 X = 0; X < Grid.SizeX; ++X)
         {
-            FNavNode& Node = Grid.Nodes.Emplace_GetRef();
-            Node.Height = Height;
-            Node.Column = Column;
-        }
-        if (Grid.Nodes.Num() >= FImpl::MaxNodes)
-        {
-            UE_LOG(LogEngine, Error, TEXT("Navigation grid: more than %d walkable cells"), FImpl::MaxNodes - 1);
-            Grid.Reset();
-            return false;
+            const int32 Column = Grid.ColumnIndex(X, Y);
+            Grid.ColumnStart.Add(Grid.Nodes.Num());
+            Scanner.Scan(X, Y, Floors);
+            for (const float Height : Floors)
+            {
+                FNavNode& Node = Grid.Nodes.Emplace_GetRef();
+                Node.Height = Height;
+                Node.Column = Column;
+            }
+            if (Grid.Nodes.Num() >= FImpl::MaxNodes)
+            {
+                UE_LOG(LogEngine, Error, TEXT("Navigation grid: more than %d walkable cells"), FImpl::MaxNodes - 1);
+                Grid.Reset();
+                return false;
+            }
         }
     }
     Grid.ColumnStart.Add(Grid.Nodes.Num());
     Grid.LinkNeighbours();
     Grid.FindRegions();
-    Grid.Search.SetNum(Grid.Nodes.Num());
     Grid.PlaceLandmarks();
     return true;
 }

@@ -124,7 +124,8 @@ struct FNavigationGrid::FImpl
     TArray<uint32> LandmarkCosts;
     int32 LandmarkRegion = INDEX_NONE;
 
-    // Path search scratch, kept between searches so that a search allocates nothing once warmed up.
+    // Path search scratch, made by the first search after a build and kept, so that a search allocates nothing
+    // once warmed up.
     TArray<FNavSearchNode> Search;
     uint32 SearchStamp = 0;
     FNavOpenList Open;

@@ -73,7 +73,14 @@ FNavOpenList::FItem FNavOpenList::Pop()
 template <typename FEstimate>
 bool FNavigationGrid::FImpl::Explore(int32 Source, int32 Target, FEstimate&& Estimate)
 {
-    // Each search takes two stamps (seen, settled); marks left by earlier searches never match.
+    // The scratch is made on the first search after a build. Each search takes two stamps (seen, settled); marks
+    // left by earlier searches never match.
+    if (Search.Num() != Nodes.Num())
+    {
+        Search.Reset();
+        Search.SetNum(Nodes.Num());
+        SearchStamp = 0;
+    }
     SearchStamp += 2;
     if (SearchStamp < 2)
     {
