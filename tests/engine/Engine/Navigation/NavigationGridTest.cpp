@@ -235,6 +235,54 @@ TEST(NavigationGridTest, WalkabilityKeepsARadiusFromWallsAndFindsEveryStorey)
     EXPECT_EQ(Under.Num(), 2);
 }
 
+TEST(NavigationGridTest, EveryCellKeepsARadiusFromAWallWhereverTheWallStands)
+{
+    // A wall 20 thick across a floor, moved a few units at a time past several columns in each direction: the
+    // cells (centres at 16 + 32k) whose centre is within the agent's radius of it are not walkable, the others
+    // are, whichever cells, rows or blocks of the grid the wall and the cells fall in.
+    for (const bool bAlongY : {false, true})
+    {
+        for (float Wall = 200.0f; Wall < 560.0f; Wall += 13.0f)
+        {
+            FNavTestLevel Level;
+            const FVector Across = bAlongY ? FVector(0, 1, 0) : FVector(1, 0, 0);
+            const FVector Along = bAlongY ? FVector(1, 0, 0) : FVector(0, 1, 0);
+            Level.AddFloor(0, 0, bAlongY ? 512 : 1024, bAlongY ? 1024 : 512);
+            Level.AddBox(Across * (Wall + 10.0f) + Along * 256.0f + FVector(0, 0, 150),
+                         Across * 10.0f + Along * 256.0f + FVector(0, 0, 150));
+            Level.Build();
+            for (float Center = 16.0f; Center < 1024.0f; Center += 32.0f)
+            {
+                const float Gap = FMath::Max(Wall - Center, Center - (Wall + 20.0f));
+                if (FMath::Abs(Gap - Level.Agent.Radius) < 1.0f)
+                {
+                    continue; // too close to the limit to call
+                }
+                const FVector Point = Across * Center + Along * 240.0f;
+                EXPECT_EQ(Level.Grid.IsWalkable(Point), Gap > Level.Agent.Radius)
+                    << "wall at " << Wall << (bAlongY ? " along y" : " along x") << ", cell " << Center;
+            }
+        }
+    }
+}
+
+TEST(NavigationGridTest, BodiesAboveTheBoundsGivenStillBlockTheAgent)
+{
+    // A beam from 100 to 150 over the floor, above the region the grid is told to cover (up to 50): the floors
+    // are found below it, and the agent (192 tall) does not fit under it.
+    FNavTestLevel Level;
+    Level.AddFloor(0, 0, 1024, 512);
+    Level.AddBox(FVector(450, 256, 125), FVector(50, 256, 25));
+    FNavigationBuildSettings Settings;
+    Settings.Bounds = FBox(FVector(0, 0, -20), FVector(1024, 512, 50));
+    ASSERT_TRUE(Level.Grid.Build(Level.Scene, Level.Agent, Settings));
+    for (float Center = 16.0f; Center < 1024.0f; Center += 32.0f)
+    {
+        const float Gap = FMath::Max(400.0f - Center, Center - 500.0f);
+        EXPECT_EQ(Level.Grid.IsWalkable(FVector(Center, 240, 0)), Gap > Level.Agent.Radius) << "cell " << Center;
+    }
+}
+
 TEST(NavigationGridTest, SameLevelSameQueriesSamePaths)
 {
     auto BuildMaze = [](FNavTestLevel& Level)
