@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-template <typename TEntry>
-void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize,
+template <typename TEntry, typename FFiles>
+void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize, FFiles&& Files,
                        TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries)
 {
     CellStart.Reset();
@@ -35,10 +35,13 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
     SizeY = Region.Max.Y - Region.Min.Y + 1;
     const int32 NumCells = SizeX * SizeY * (Region.Max.Z - Region.Min.Z + 1);
 
-    // Count each cell's entries, turn the counts into starts, then fill each cell from its start. (Raw pointers:
-    // every index below is in range by construction, and a level's build should not spend its time on checks.)
-    TArray<FCellRange> Ranges;
-    Ranges.SetNum(Bounds.Num());
+    // List the cells of each item (items in turn), counting each cell's entries; turn the counts into starts, then
+    // fill each cell from its start. (Raw pointers: every index below is in range by construction, and a level's
+    // build should not spend its time on checks.)
+    TArray<int32> ItemCells;
+    TArray<int32> ItemCellsEnd;
+    ItemCells.Reserve(Bounds.Num() * 4);
+    ItemCellsEnd.SetNum(Bounds.Num());
     CellStart.SetNum(NumCells + 1);
     int32* Starts = CellStart.GetData();
     for (int32 Cell = 0; Cell <= NumCells; ++Cell)
@@ -47,14 +50,25 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
     }
     for (int32 Item = 0; Item < Bounds.Num(); ++Item)
     {
-        FCellRange& Range = Ranges.GetData()[Item];
-        Range = CellRangeOf(Bounds.GetData()[Item], InvCellSize);
+        const FCellRange Range = CellRangeOf(Bounds.GetData()[Item], InvCellSize);
         if (!Range.HasAtMostCells(MaxCellsPerBody))
         {
             OutLargeEntries.Add(Items[Item]);
-            continue;
         }
-        Range.ForEachCell([&](const FCellCoord& Cell) { ++Starts[CellIndex(Cell) + 1]; });
+        else
+        {
+            Range.ForEachCell(
+                [&](const FCellCoord& Cell)
+                {
+                    if (Files(Item, CellBounds(Cell)))
+                    {
+                        const int32 Index = CellIndex(Cell);
+                        ItemCells.Add(Index);
+                        ++Starts[Index + 1];
+                    }
+                });
+        }
+        ItemCellsEnd.GetData()[Item] = ItemCells.Num();
     }
     for (int32 Cell = 0; Cell < NumCells; ++Cell)
     {
@@ -63,14 +77,13 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
     OutCellEntries.SetNum(Starts[NumCells]);
     TEntry* CellEntries = OutCellEntries.GetData();
     const TEntry* ItemEntries = Items.GetData();
-    for (int32 Item = 0; Item < Bounds.Num(); ++Item)
+    const int32* Cells = ItemCells.GetData();
+    for (int32 Item = 0, Filed = 0; Item < Bounds.Num(); ++Item)
     {
-        const FCellRange& Range = Ranges.GetData()[Item];
-        if (Range.HasAtMostCells(MaxCellsPerBody))
+        // Starts[I] runs ahead as cell I fills, and ends where cell I + 1 begins.
+        for (const int32 End = ItemCellsEnd.GetData()[Item]; Filed < End; ++Filed)
         {
-            // Starts[I] runs ahead as cell I fills, and ends where cell I + 1 begins.
-            Range.ForEachCell([&](const FCellCoord& Cell)
-                              { CellEntries[Starts[CellIndex(Cell)]++] = ItemEntries[Item]; });
+            CellEntries[Starts[Cells[Filed]]++] = ItemEntries[Item];
         }
     }
     for (int32 Cell = NumCells; Cell > 0; --Cell)
@@ -79,6 +92,29 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
     }
     Starts[0] = 0;
 }
+
+namespace
+{
+// Whether the box, grown by a sixteenth of the cell's width, meets the cell (a cube whose size is a power of two):
+// false only where one of the box's own axes separates the two. The growth keeps the box in every cell next to a
+// point of it, so that wherever a trace's walk through the cells rounds its way past a corner, a cell it does visit
+// lists the box it hits there; it is far more than that rounding comes to.
+inline bool TurnedBoxMeetsCell(const FStaticGrid::FRayBox& Box, const FBox& Cell)
+{
+    const float Half = (Cell.Max.X - Cell.Min.X) * 0.5f;
+    const FVector FromBox = Cell.GetCenter() - Box.Center;
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        const FVector& Along = Box.Axes[Axis];
+        const float CellReach = Half * (FMath::Abs(Along.X) + FMath::Abs(Along.Y) + FMath::Abs(Along.Z));
+        if (FMath::Abs(FromBox | Along) > CellReach + Box.HalfExtent[Axis] + Half * 0.125f)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCollisionCore*>& Shapes)
 {
@@ -120,6 +156,16 @@ void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCol
         }
     }
 
-    BoundsCells.Build(Bounds, Items, BoundsCellSize, Entries, LargeBodies);
-    RayCells.Build(Bounds, RayItems, RayCellSize, RayEntries, LargeRayBodies);
+    BoundsCells.Build(
+        Bounds, Items, BoundsCellSize, [](int32, const FBox&) { return true; }, Entries, LargeBodies);
+    // A turned box goes only in the cells along it, not in every cell of its bounds (a wall turned across the grid
+    // would fill a square of them): fewer entries for a trace to read, and fewer of the boxes' table.
+    RayCells.Build(
+        Bounds, RayItems, RayCellSize,
+        [&](int32 Item, const FBox& Cell)
+        {
+            const FRayEntry& Entry = RayItems.GetData()[Item];
+            return Entry.Kind != FRayEntry::EKind::Box || TurnedBoxMeetsCell(Boxes[Entry.Index], Cell);
+        },
+        RayEntries, LargeRayBodies);
 }
