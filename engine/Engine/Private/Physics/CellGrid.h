@@ -108,24 +108,16 @@ void WalkCells(const FBoundsRay& Ray, float Length, const float& Limit, float Ce
     for (int32 Axis = 0; Axis < 3; ++Axis)
     {
         Cell[Axis] = FMath::Clamp(CellCoordinateOf(EntryPoint[Axis], InvCellSize), Region.Min[Axis], Region.Max[Axis]);
-        if (Direction[Axis] > SMALL_NUMBER)
-        {
-            Step[Axis] = 1;
-            NextBoundary[Axis] = (float(Cell[Axis] + 1) * CellSize - Start[Axis]) / Direction[Axis];
-            BoundaryStep[Axis] = CellSize / Direction[Axis];
-        }
-        else if (Direction[Axis] < -SMALL_NUMBER)
-        {
-            Step[Axis] = -1;
-            NextBoundary[Axis] = (float(Cell[Axis]) * CellSize - Start[Axis]) / Direction[Axis];
-            BoundaryStep[Axis] = -CellSize / Direction[Axis];
-        }
-        else
-        {
-            Step[Axis] = 0;
-            NextBoundary[Axis] = BIG_NUMBER;
-            BoundaryStep[Axis] = 0.0f;
-        }
+        // Which way the ray goes along the axis is as good as random from one ray to the next: worked out with
+        // selects rather than jumps. Along an axis it does not move, the boundary is never reached.
+        const bool bUp = Direction[Axis] > SMALL_NUMBER;
+        const bool bMoves = bUp || Direction[Axis] < -SMALL_NUMBER;
+        const float Divisor = bMoves ? Direction[Axis] : 1.0f;
+        Step[Axis] = bMoves ? (bUp ? 1 : -1) : 0;
+        const float Boundary = (float(Cell[Axis] + (bUp ? 1 : 0)) * CellSize - Start[Axis]) / Divisor;
+        const float Across = (bUp ? CellSize : -CellSize) / Divisor;
+        NextBoundary[Axis] = bMoves ? Boundary : BIG_NUMBER;
+        BoundaryStep[Axis] = bMoves ? Across : 0.0f;
     }
     for (;;)
     {

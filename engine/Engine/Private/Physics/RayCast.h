@@ -31,6 +31,25 @@ bool RayCastBox(const FVector& Center, const FVector (&Axes)[3], const FVector& 
 // Whether the shape is a box whose axes are exactly the world's (RayCastWorldAlignedBox takes it).
 bool IsWorldAlignedBox(const FCollisionCore& Shape);
 
+// A < B ? A : B, and A > B ? A : B: the machine's minimum and maximum where it has them, since a compiler may
+// otherwise choose a jump, which costs dearly where the outcome is as good as random.
+inline float FirstIfLess(float A, float B)
+{
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(A), _mm_set_ss(B)));
+#else
+    return A < B ? A : B;
+#endif
+}
+inline float FirstIfGreater(float A, float B)
+{
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(A), _mm_set_ss(B)));
+#else
+    return A > B ? A : B;
+#endif
+}
+
 // A ray prepared for testing against many world-aligned bounds (the reciprocal of its direction is worked out
 // once). Direction need not be unit length: distances are then in multiples of it.
 class FBoundsRay
@@ -54,10 +73,13 @@ public:
                 }
                 continue;
             }
-            const float Near = Reciprocal[Axis] > 0.0f ? Low * Reciprocal[Axis] : High * Reciprocal[Axis];
-            const float Far = Reciprocal[Axis] > 0.0f ? High * Reciprocal[Axis] : Low * Reciprocal[Axis];
-            Enter = FMath::Max(Enter, Near);
-            Exit = FMath::Min(Exit, Far);
+            // With Low <= High, the nearer end is the one at Low when the ray heads up the axis, at High when it
+            // heads down: the smaller of the two products, found without a jump. (Where they are equal they may
+            // differ in the sign of a zero, which Enter, never below +0 and kept on a tie, does not take up.)
+            const float AtLow = Low * Reciprocal[Axis];
+            const float AtHigh = High * Reciprocal[Axis];
+            Enter = FMath::Max(Enter, FirstIfLess(AtLow, AtHigh));
+            Exit = FMath::Min(Exit, FirstIfGreater(AtLow, AtHigh));
             if (Enter > Exit)
             {
                 return false;
@@ -157,25 +179,6 @@ private:
     __m128 UnboundedLanes;
 #endif
 };
-
-// A < B ? A : B, and A > B ? A : B: the machine's minimum and maximum where it has them, since a compiler may
-// otherwise choose a jump, which costs dearly where the outcome is as good as random.
-inline float FirstIfLess(float A, float B)
-{
-#if defined(__SSE2__)
-    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(A), _mm_set_ss(B)));
-#else
-    return A < B ? A : B;
-#endif
-}
-inline float FirstIfGreater(float A, float B)
-{
-#if defined(__SSE2__)
-    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(A), _mm_set_ss(B)));
-#else
-    return A > B ? A : B;
-#endif
-}
 
 // The slab test of a box in its own frame: LocalOrigin and LocalDirection are the ray's origin and (unit) direction
 // in the box's axes, Inverse the reciprocal of each component of LocalDirection that is not (nearly) zero. Sets
