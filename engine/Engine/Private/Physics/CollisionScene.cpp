@@ -102,6 +102,11 @@ void FCollisionScene::FImpl::BeginQuery()
         }
         StaticGrid.Build(StaticEntries,
                          [&](int32 SlotIndex) -> const FCollisionCore& { return Slots[SlotIndex].Core; });
+        StaticFilters.SetNum(Slots.Num());
+        for (const FStaticGrid::FEntry& Entry : StaticEntries)
+        {
+            RefreshStaticFilter(Entry.Item);
+        }
         bStaticGridStale = false;
     }
     if (++QueryStamp == 0)

@@ -41,23 +41,28 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
     FBodyId BestId = InvalidBodyId;
     int32 BestSlotIndex = INDEX_NONE;
     FRayHit BestRay;
-    // Takes the hit of the body in a slot when it beats the best so far; the filter is asked only then, and the
-    // body's query data read only for a hit no farther than the best.
-    auto Consider = [&](int32 SlotIndex, const FRayHit& Ray)
+    // Makes the hit of the body in a slot the best so far.
+    auto Take = [&](int32 SlotIndex, FBodyId Id, const FRayHit& Ray)
+    {
+        BestDistance = Ray.Distance;
+        BestId = Id;
+        BestSlotIndex = SlotIndex;
+        BestRay = Ray;
+        // The hit reports the body's user data: start reading it while the trace goes on.
+        __builtin_prefetch(&Impl->Slots.GetData()[SlotIndex].Desc.UserData);
+    };
+    // Takes a static body's hit when it beats the best so far and the filter keeps the body: the filter is asked
+    // after the exact test, and the body's filter data read only for a hit no farther than the best.
+    auto ConsiderStatic = [&](int32 SlotIndex, const FRayHit& Ray)
     {
         if (BestId != InvalidBodyId && Ray.Distance > BestDistance)
         {
             return;
         }
-        const FBodyId Id = Impl->QueryData.GetData()[SlotIndex].Id;
-        if (IsBetter(Ray.Distance, Id, BestDistance, BestId) && Impl->Keeps(SlotIndex, Channel, Filter, ECR_Block))
+        const FImpl::FStaticFilter& Static = Impl->StaticFilters.GetData()[SlotIndex];
+        if (IsBetter(Ray.Distance, Static.Id, BestDistance, BestId) && FImpl::StaticKeeps(Static, Channel, Filter))
         {
-            BestDistance = Ray.Distance;
-            BestId = Id;
-            BestSlotIndex = SlotIndex;
-            BestRay = Ray;
-            // The hit reports the body's user data: start reading it while the trace goes on.
-            __builtin_prefetch(&Impl->Slots.GetData()[SlotIndex].Desc.UserData);
+            Take(SlotIndex, Static.Id, Ray);
         }
     };
     const FBoundsRay BoundsRay(Start, Direction);
@@ -74,7 +79,7 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
             case FStaticGrid::FRayEntry::EKind::WorldAlignedBox:
                 if (RayCastWorldAlignedBox(Entry.Center, Entry.Reach, BoundsRay, BestDistance, Ray))
                 {
-                    Consider(Entry.Index, Ray);
+                    ConsiderStatic(Entry.Index, Ray);
                 }
                 break;
             case FStaticGrid::FRayEntry::EKind::Box:
@@ -82,14 +87,14 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
                 const FStaticGrid::FRayBox& Box = Impl->StaticGrid.GetBox(Entry.Index);
                 if (RayCastBox(Box.Center, Box.Axes, Box.HalfExtent, Start, Direction, BestDistance, Ray))
                 {
-                    Consider(Box.Item, Ray);
+                    ConsiderStatic(Box.Item, Ray);
                 }
                 break;
             }
             case FStaticGrid::FRayEntry::EKind::Round:
                 if (RayCastShape(Impl->Slots.GetData()[Entry.Index].Core, Start, Direction, BestDistance, Ray))
                 {
-                    Consider(Entry.Index, Ray);
+                    ConsiderStatic(Entry.Index, Ray);
                 }
                 break;
         }
@@ -102,10 +107,12 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
             return;
         }
         FRayHit Ray;
+        const FBodyId Id = Impl->QueryData.GetData()[SlotIndex].Id;
         if (Impl->Keeps(SlotIndex, Channel, Filter, ECR_Block) &&
-            RayCastShape(Impl->Slots.GetData()[SlotIndex].Core, Start, Direction, BestDistance, Ray))
+            RayCastShape(Impl->Slots.GetData()[SlotIndex].Core, Start, Direction, BestDistance, Ray) &&
+            IsBetter(Ray.Distance, Id, BestDistance, BestId))
         {
-            Consider(SlotIndex, Ray);
+            Take(SlotIndex, Id, Ray);
         }
     };
     Impl->VisitSegment(BoundsRay, Length, BestDistance, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block),

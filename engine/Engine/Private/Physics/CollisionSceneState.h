@@ -100,6 +100,7 @@ struct FCollisionScene::FImpl
     {
         if (Slot.Desc.bStatic)
         {
+            RefreshStaticFilter(SlotIndex);
             return;
         }
         const bool bFiled = Slot.Proxy.Level != INDEX_NONE;
@@ -250,6 +251,36 @@ struct FCollisionScene::FImpl
                                      { VisitMoving(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }
     }
+    // What a trace asks of a static body it hits, kept apart and small (the body's query data would mostly miss
+    // the cache): its id and owner, and the channels it blocks (none while it takes part in no query).
+    struct FStaticFilter
+    {
+        FBodyId Id = InvalidBodyId;
+        int32 OwnerId = 0;
+        uint32 BlockedChannels = 0;
+    };
+    // Brings a static body's filter up to date with its query data (the static index does not change with it).
+    void RefreshStaticFilter(int32 SlotIndex)
+    {
+        if (SlotIndex < StaticFilters.Num())
+        {
+            const FBodyQueryData& Data = QueryData.GetData()[SlotIndex];
+            FStaticFilter& Filter = StaticFilters.GetData()[SlotIndex];
+            Filter.Id = Data.Id;
+            Filter.OwnerId = Data.OwnerId;
+            Filter.BlockedChannels = 0;
+            for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+            {
+                const bool bBlocks = ECollisionResponse((Data.PackedResponses >> (2 * Channel)) & 3u) >= ECR_Block;
+                Filter.BlockedChannels |= uint32(Data.bQueryEnabled && bBlocks) << Channel;
+            }
+        }
+    }
+    // Keeps for a static body of a type in TypesMeeting(Filter.QuerierResponses, ECR_Block), from its filter.
+    static bool StaticKeeps(const FStaticFilter& Static, ECollisionChannel Channel, const FCollisionQueryFilter& Filter)
+    {
+        return ((Static.BlockedChannels >> Channel) & 1u) != 0 && !Filter.Ignores(Static.Id, Static.OwnerId);
+    }
     // Whether the filter keeps the body in the slot and it meets a query on Channel with at least MinResponse.
     bool Keeps(int32 SlotIndex, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
                ECollisionResponse MinResponse) const
@@ -277,6 +308,8 @@ struct FCollisionScene::FImpl
     bool bStaticGridStale = false;
     // Raised with bStaticGridStale.
     uint32 StaticSerial = 0;
+    // By slot, those of static bodies filled when StaticGrid is built.
+    TArray<FStaticFilter> StaticFilters;
     TArray<FStaticGrid::FEntry> StaticEntries;
     FBroadPhase MovingPhase;
     // One per slot, in slot order; a slot whose mark equals QueryStamp has been seen by the current query. Queries
