@@ -95,6 +95,11 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
 
 namespace
 {
+bool IsNaN(const FVector& Vector)
+{
+    return Vector.X != Vector.X || Vector.Y != Vector.Y || Vector.Z != Vector.Z;
+}
+
 // Whether the box, grown by a sixteenth of the cell's width, meets the cell (a cube whose size is a power of two):
 // false only where one of the box's own axes separates the two. The growth keeps the box in every cell next to a
 // point of it, so that wherever a trace's walk through the cells rounds its way past a corner, a cell it does visit
@@ -134,6 +139,9 @@ void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCol
         Entry.Reach = Shape.GetReach();
         Entry.ObjectType = uint8(Item.ObjectType);
         Entry.Index = Item.Item;
+        // Cells are found from the bounds without checks below: bounds that are not a number would land outside.
+        checkf(!IsNaN(Item.Min) && !IsNaN(Item.Max), TEXT("Static body in slot %d has a shape that is not a number"),
+               Item.Item);
         checkf(Entry.GetMin() == Item.Min && Entry.GetMax() == Item.Max,
                TEXT("Static body in slot %d is filed with bounds other than its shape's"), Item.Item);
         // A box with an extent of -0 keeps it apart from its reach: such a box takes the general test.

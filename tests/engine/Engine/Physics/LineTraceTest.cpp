@@ -1,6 +1,7 @@
 #include "CollisionTestScene.h"
 
 #include <bit>
+#include <limits>
 
 namespace
 {
@@ -375,4 +376,14 @@ TEST(LineTraceTest, StaleBodyIdsAreFatal)
     EXPECT_TRUE(World.Scene.IsValidBody(Next));
     EXPECT_DEATH(World.Scene.SetTransform(Body, FTransform(FVector(1, 0, 0))), "Invalid collision body id");
     EXPECT_DEATH(World.Scene.GetBody(InvalidBodyId), "Invalid collision body id");
+}
+
+TEST(LineTraceTest, StaticShapesThatAreNotANumberAreFatal)
+{
+    // The static index files bodies by their bounds; bounds that are not a number name no cell.
+    FCollisionTestScene World;
+    World.AddFloor();
+    World.AddBox(FVector(0, 0, 100), FVector(std::numeric_limits<float>::quiet_NaN(), 10, 10));
+    FSceneHit Hit;
+    EXPECT_DEATH(World.Trace(FVector(0, 0, 500), FVector(0, 0, -500), Hit), "has a shape that is not a number");
 }
