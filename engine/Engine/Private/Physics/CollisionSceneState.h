@@ -268,12 +268,15 @@ struct FCollisionScene::FImpl
             FStaticFilter& Filter = StaticFilters.GetData()[SlotIndex];
             Filter.Id = Data.Id;
             Filter.OwnerId = Data.OwnerId;
-            Filter.BlockedChannels = 0;
-            for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
-            {
-                const bool bBlocks = ECollisionResponse((Data.PackedResponses >> (2 * Channel)) & 3u) >= ECR_Block;
-                Filter.BlockedChannels |= uint32(Data.bQueryEnabled && bBlocks) << Channel;
-            }
+            // A two-bit response blocks when its upper bit is set: gather those bits, one per channel.
+            static_assert(ECR_Block == 2 && ECC_MAX == 32, "two bits per response, 32 channels");
+            uint64 Bits = (Data.PackedResponses >> 1) & 0x5555555555555555ull;
+            Bits = (Bits | (Bits >> 1)) & 0x3333333333333333ull;
+            Bits = (Bits | (Bits >> 2)) & 0x0F0F0F0F0F0F0F0Full;
+            Bits = (Bits | (Bits >> 4)) & 0x00FF00FF00FF00FFull;
+            Bits = (Bits | (Bits >> 8)) & 0x0000FFFF0000FFFFull;
+            Bits = (Bits | (Bits >> 16)) & 0x00000000FFFFFFFFull;
+            Filter.BlockedChannels = Data.bQueryEnabled ? uint32(Bits) : 0u;
         }
     }
     // Keeps for a static body of a type in TypesMeeting(Filter.QuerierResponses, ECR_Block), from its filter.

@@ -60,7 +60,7 @@ void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, 
             Range.ForEachCell(
                 [&](const FCellCoord& Cell)
                 {
-                    if (Files(Item, CellBounds(Cell)))
+                    if (Files(Item, Cell, CellSize))
                     {
                         const int32 Index = CellIndex(Cell);
                         ItemCells.Add(Index);
@@ -100,25 +100,45 @@ bool IsNaN(const FVector& Vector)
     return Vector.X != Vector.X || Vector.Y != Vector.Y || Vector.Z != Vector.Z;
 }
 
-// Whether the box, grown by a sixteenth of the cell's width, meets the cell (a cube whose size is a power of two):
-// false only where one of the box's own axes separates the two. The growth keeps the box in every cell next to a
-// point of it, so that wherever a trace's walk through the cells rounds its way past a corner, a cell it does visit
-// lists the box it hits there; it is far more than that rounding comes to.
-inline bool TurnedBoxMeetsCell(const FStaticGrid::FRayBox& Box, const FBox& Cell)
+// Whether a box meets cubic cells, grown by a sixteenth of a cell's width: false only where one of the box's own
+// axes separates the two. The growth keeps the box in every cell next to a point of it, so that wherever a trace's
+// walk through the cells rounds its way past a corner, a cell it does visit lists the box it hits there; it is far
+// more than that rounding comes to.
+class FTurnedBoxFiling
 {
-    const float Half = (Cell.Max.X - Cell.Min.X) * 0.5f;
-    const FVector FromBox = Cell.GetCenter() - Box.Center;
-    for (int32 Axis = 0; Axis < 3; ++Axis)
+public:
+    FTurnedBoxFiling() = default;
+    FTurnedBoxFiling(const FStaticGrid::FRayBox& InBox, float InCellSize) : Box(&InBox), CellSize(InCellSize)
     {
-        const FVector& Along = Box.Axes[Axis];
-        const float CellReach = Half * (FMath::Abs(Along.X) + FMath::Abs(Along.Y) + FMath::Abs(Along.Z));
-        if (FMath::Abs(FromBox | Along) > CellReach + Box.HalfExtent[Axis] + Half * 0.125f)
+        const float Half = CellSize * 0.5f;
+        for (int32 Axis = 0; Axis < 3; ++Axis)
         {
-            return false;
+            const FVector& Along = Box->Axes[Axis];
+            Reach[Axis] = Half * (FMath::Abs(Along.X) + FMath::Abs(Along.Y) + FMath::Abs(Along.Z)) +
+                          Box->HalfExtent[Axis] + Half * 0.125f;
         }
     }
-    return true;
-}
+    const FStaticGrid::FRayBox* GetBox() const { return Box; }
+    bool Meets(const FCellCoord& Cell) const
+    {
+        const FVector FromBox =
+            FVector(float(Cell.X) + 0.5f, float(Cell.Y) + 0.5f, float(Cell.Z) + 0.5f) * CellSize - Box->Center;
+        for (int32 Axis = 0; Axis < 3; ++Axis)
+        {
+            if (FMath::Abs(FromBox | Box->Axes[Axis]) > Reach[Axis])
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    const FStaticGrid::FRayBox* Box = nullptr;
+    float CellSize = 0.0f;
+    // How far along each of the box's axes a cell's centre may lie from the box's and the two still meet.
+    float Reach[3] = {0.0f, 0.0f, 0.0f};
+};
 } // namespace
 
 void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCollisionCore*>& Shapes)
@@ -165,15 +185,23 @@ void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCol
     }
 
     BoundsCells.Build(
-        Bounds, Items, BoundsCellSize, [](int32, const FBox&) { return true; }, Entries, LargeBodies);
+        Bounds, Items, BoundsCellSize, [](int32, const FCellCoord&, float) { return true; }, Entries, LargeBodies);
     // A turned box goes only in the cells along it, not in every cell of its bounds (a wall turned across the grid
     // would fill a square of them): fewer entries for a trace to read, and fewer of the boxes' table.
     RayCells.Build(
         Bounds, RayItems, RayCellSize,
-        [&](int32 Item, const FBox& Cell)
+        [&, Filing = FTurnedBoxFiling()](int32 Item, const FCellCoord& Cell, float CellSize) mutable
         {
             const FRayEntry& Entry = RayItems.GetData()[Item];
-            return Entry.Kind != FRayEntry::EKind::Box || TurnedBoxMeetsCell(Boxes[Entry.Index], Cell);
+            if (Entry.Kind != FRayEntry::EKind::Box)
+            {
+                return true;
+            }
+            if (Filing.GetBox() != &Boxes[Entry.Index])
+            {
+                Filing = FTurnedBoxFiling(Boxes[Entry.Index], CellSize);
+            }
+            return Filing.Meets(Cell);
         },
         RayEntries, LargeRayBodies);
 }

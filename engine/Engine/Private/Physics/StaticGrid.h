@@ -28,8 +28,9 @@ class FCellLists
 public:
     // Files Items[I], whose bounds are Bounds[I], in cells FinestCellSize wide, or wider (by powers of two) where
     // the bounds of all would need more than MaxCells: in those of the cells its bounds touch for which
-    // Files(I, CellBounds) holds. OutCellEntries holds the entries of each cell in turn (see ForEachCellEntry),
-    // OutLargeEntries the items whose bounds would touch more than MaxCellsPerBody cells, in order.
+    // Files(I, Cell, CellSize) holds (called for the cells of one item after another). OutCellEntries holds the entries
+    // of each cell in turn (see ForEachCellEntry), OutLargeEntries the items whose bounds would touch more than
+    // MaxCellsPerBody cells, in order.
     template <typename TEntry, typename FFiles>
     void Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize, FFiles&& Files,
                TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries);
@@ -66,11 +67,6 @@ private:
     int32 CellIndex(const FCellCoord& Cell) const
     {
         return (Cell.X - Region.Min.X) + SizeX * ((Cell.Y - Region.Min.Y) + SizeY * (Cell.Z - Region.Min.Z));
-    }
-    FBox CellBounds(const FCellCoord& Cell) const
-    {
-        return FBox(FVector(float(Cell.X), float(Cell.Y), float(Cell.Z)) * CellSize,
-                    FVector(float(Cell.X + 1), float(Cell.Y + 1), float(Cell.Z + 1)) * CellSize);
     }
     template <typename FVisit>
     void ForEachCellEntry(const FCellCoord& Cell, FVisit& Visit) const
