@@ -8,7 +8,8 @@
 // list holds what its bounds are worked out from, and is finer (traces are short, and the fewer bodies a cell holds
 // the fewer a trace reads): a box whose axes are the world's (most level geometry) is kept as its centre and
 // half-extents, all the exact test needs, so a trace reads nothing else of such a body unless it hits it; other
-// boxes keep their axes in a table of their own, one cache line each.
+// boxes keep their axes in a table of their own, one cache line each, and are filed only in the cells of their
+// bounds that their shape comes near (a wall turned across the grid would fill a square of them).
 //
 // The index is built in one go from all static bodies and rebuilt whenever one of them changes: loading a level
 // adds its bodies before the first query, so that costs one build. Bodies that move belong in the moving
@@ -28,9 +29,9 @@ class FCellLists
 public:
     // Files Items[I], whose bounds are Bounds[I], in cells FinestCellSize wide, or wider (by powers of two) where
     // the bounds of all would need more than MaxCells: in those of the cells its bounds touch for which
-    // Files(I, Cell, CellSize) holds (called for the cells of one item after another). OutCellEntries holds the entries
-    // of each cell in turn (see ForEachCellEntry), OutLargeEntries the items whose bounds would touch more than
-    // MaxCellsPerBody cells, in order.
+    // Files(I, Cell, CellSize) holds (asked for the cells of one item after another). OutCellEntries holds the
+    // entries of each cell in turn (see ForEachCellEntry), OutLargeEntries the items whose bounds would touch more
+    // than MaxCellsPerBody cells, in order.
     template <typename TEntry, typename FFiles>
     void Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize, FFiles&& Files,
                TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries);

@@ -43,7 +43,7 @@ struct FBodyDesc
     ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
     // Bodies that never move (floors, walls) may be stored in a form that is faster to query. Static bodies are
     // indexed together, and any change to one of them (adding, moving, reshaping, removing) rebuilds that index
-    // before the next query (about a millisecond for 25,000 boxes): fine while a level loads or now and then,
+    // before the next query (some twenty milliseconds for 25,000 boxes): fine while a level loads or now and then,
     // wasteful every frame. A body that moves should not be static.
     bool bStatic = false;
     // The id of the owning actor (used by ignore lists); any value, the scene only compares it.
