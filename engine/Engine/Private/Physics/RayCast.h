@@ -189,8 +189,8 @@ private:
 inline bool RayBoxInFrame(const FVector& HalfExtent, const FVector& LocalOrigin, const FVector& LocalDirection,
                           const FVector& Inverse, float MaxDistance, FRayHit& OutHit, int32& OutEnterAxis)
 {
-    if ((std::fabs(LocalOrigin.X) < HalfExtent.X) & (std::fabs(LocalOrigin.Y) < HalfExtent.Y) &
-        (std::fabs(LocalOrigin.Z) < HalfExtent.Z))
+    if ((int(std::fabs(LocalOrigin.X) < HalfExtent.X) & int(std::fabs(LocalOrigin.Y) < HalfExtent.Y) &
+         int(std::fabs(LocalOrigin.Z) < HalfExtent.Z)) != 0)
     {
         OutHit.bStartInside = true;
         return true;
