@@ -170,12 +170,13 @@ private:
     // Axes along which the ray does not move (their Reciprocal is unused).
     bool bStill[3];
 #if defined(__SSE2__)
-    // The same, four lanes each (the fourth is 0, or counts as an axis the ray does not move along); all bits
-    // set along the axes the ray moves along, along the others, and infinity along the others and the fourth.
+    // Origin and Reciprocal as four lanes, the fourth 0.
     __m128 OriginLanes;
     __m128 ReciprocalLanes;
+    // All bits set in the lanes of the axes the ray moves along, and in those of the axes it does not move along.
     __m128 MovingLanes;
     __m128 StillLanes;
+    // Infinity in the lanes of the axes the ray does not move along and in the fourth, 0 in the others.
     __m128 UnboundedLanes;
 #endif
 };
