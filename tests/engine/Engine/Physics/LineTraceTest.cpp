@@ -295,6 +295,13 @@ TEST(LineTraceTest, StaticBodiesAreHitExactlyAsMovingOnes)
             AddToBoth(Shape, FTransform(FRotator(Random.FRandRange(0, 90), 0, 0), Center), OwnerId);
         }
     }
+    // Long walls turned across the grid's cells, which a trace meets far from the middle of their bounds.
+    for (int32 I = 0; I < 30; ++I)
+    {
+        const FVector Center(Grid(10, 1000), Grid(10, 1000), 150);
+        AddToBoth(FCollisionShape::MakeBox(FVector(Random.FRandRange(200, 600), 10, 150)),
+                  FTransform(FRotator(0, Random.FRandRange(0, 180), 0), Center), 1);
+    }
     for (const float Y : {-300.0f, 0.0f, 300.0f})
     {
         AddToBoth(FCollisionShape::MakeBox(FVector(0, 40, 40)), FTransform(FVector(0, Y, 100)), 1);
