@@ -39,17 +39,16 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
 
     float BestDistance = Length;
     FBodyId BestId = InvalidBodyId;
-    int32 BestSlotIndex = INDEX_NONE;
+    // Where the user data of the body hit is kept.
+    void* const* BestUserData = nullptr;
     FRayHit BestRay;
-    // Makes the hit of the body in a slot the best so far.
-    auto Take = [&](int32 SlotIndex, FBodyId Id, const FRayHit& Ray)
+    // Makes a body's hit the best so far.
+    auto Take = [&](FBodyId Id, void* const& UserData, const FRayHit& Ray)
     {
         BestDistance = Ray.Distance;
         BestId = Id;
-        BestSlotIndex = SlotIndex;
+        BestUserData = &UserData;
         BestRay = Ray;
-        // The hit reports the body's user data: start reading it while the trace goes on.
-        __builtin_prefetch(&Impl->Slots.GetData()[SlotIndex].Desc.UserData);
     };
     // Takes a static body's hit when it beats the best so far and the filter keeps the body: the filter is asked
     // after the exact test, and the body's filter data read only for a hit no farther than the best.
@@ -62,7 +61,7 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
         const FImpl::FStaticFilter& Static = Impl->StaticFilters.GetData()[SlotIndex];
         if (IsBetter(Ray.Distance, Static.Id, BestDistance, BestId) && FImpl::StaticKeeps(Static, Channel, Filter))
         {
-            Take(SlotIndex, Static.Id, Ray);
+            Take(Static.Id, Static.UserData, Ray);
         }
     };
     const FBoundsRay BoundsRay(Start, Direction);
@@ -112,17 +111,20 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
             RayCastShape(Impl->Slots.GetData()[SlotIndex].Core, Start, Direction, BestDistance, Ray) &&
             IsBetter(Ray.Distance, Id, BestDistance, BestId))
         {
-            Take(SlotIndex, Id, Ray);
+            // The hit reports the body's user data: start reading it while the trace goes on.
+            const FBodySlot& Slot = Impl->Slots.GetData()[SlotIndex];
+            __builtin_prefetch(&Slot.Desc.UserData);
+            Take(Id, Slot.Desc.UserData, Ray);
         }
     };
     Impl->VisitSegment(BoundsRay, Length, BestDistance, Filter, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block),
                        VisitStatic, VisitMoving);
-    if (BestSlotIndex == INDEX_NONE)
+    if (BestUserData == nullptr)
     {
         return false;
     }
     OutHit.Body = BestId;
-    OutHit.UserData = Impl->Slots.GetData()[BestSlotIndex].Desc.UserData;
+    OutHit.UserData = *BestUserData;
     OutHit.Time = Length > SMALL_NUMBER ? BestRay.Distance / Length : 0.0f;
     OutHit.Distance = BestRay.Distance;
     OutHit.Location = Start + Direction * BestRay.Distance;

@@ -251,13 +251,15 @@ struct FCollisionScene::FImpl
                                      { VisitMoving(SlotIndex, QueryData.GetData()[SlotIndex].GetBounds()); });
         }
     }
-    // What a trace asks of a static body it hits, kept apart and small (the body's query data would mostly miss
-    // the cache): its id and owner, and the channels it blocks (none while it takes part in no query).
+    // What a trace asks of a static body it hits, kept apart and small (the body's query data and slot would mostly
+    // miss the cache): its id and owner, the channels it blocks (none while it takes part in no query), and the
+    // user data a hit reports (fixed when the body is added).
     struct FStaticFilter
     {
         FBodyId Id = InvalidBodyId;
         int32 OwnerId = 0;
         uint32 BlockedChannels = 0;
+        void* UserData = nullptr;
     };
     // Brings a static body's filter up to date with its query data (the static index does not change with it).
     void RefreshStaticFilter(int32 SlotIndex)
@@ -268,6 +270,7 @@ struct FCollisionScene::FImpl
             FStaticFilter& Filter = StaticFilters.GetData()[SlotIndex];
             Filter.Id = Data.Id;
             Filter.OwnerId = Data.OwnerId;
+            Filter.UserData = Slots.GetData()[SlotIndex].Desc.UserData;
             // A two-bit response blocks when its upper bit is set: gather those bits, one per channel.
             static_assert(ECR_Block == 2 && ECC_MAX == 32, "two bits per response, 32 channels");
             uint64 Bits = (Data.PackedResponses >> 1) & 0x5555555555555555ull;

@@ -243,6 +243,8 @@ TEST(LineTraceTest, StaticBodiesAreHitExactlyAsMovingOnes)
     FRandomStream Random(31);
     // Corners and points on faces of the world-aligned boxes.
     TArray<FVector> OnSurfaces;
+    TArray<int32> Tags;
+    Tags.Reserve(1000);
     auto AddToBoth = [&](const FCollisionShape& Shape, const FTransform& Transform, int32 OwnerId)
     {
         FCollisionResponseContainer Responses;
@@ -250,9 +252,17 @@ TEST(LineTraceTest, StaticBodiesAreHitExactlyAsMovingOnes)
         {
             Responses.SetResponse(Random.RandBool() ? ECC_Visibility : ECC_Camera, ECR_Overlap);
         }
+        // Each body reports a user data of its own: the place of a tag in a list (reserved, so that they stay put).
+        Tags.Add(Tags.Num());
         for (int32 World = 0; World < 2; ++World)
         {
-            const FBodyId Body = Worlds[World].AddBody(Shape, Transform, World == 0, OwnerId);
+            FBodyDesc Desc;
+            Desc.Shape = Shape;
+            Desc.Transform = Transform;
+            Desc.bStatic = World == 0;
+            Desc.OwnerId = OwnerId;
+            Desc.UserData = &Tags.Last();
+            const FBodyId Body = Worlds[World].Scene.AddBody(Desc);
             Worlds[World].Scene.SetResponses(Body, Responses);
         }
     };
@@ -352,6 +362,8 @@ TEST(LineTraceTest, StaticBodiesAreHitExactlyAsMovingOnes)
         ASSERT_EQ(bHit[0], bHit[1]);
         NumHits += bHit[0] ? 1 : 0;
         EXPECT_EQ(Hits[0].Body, Hits[1].Body);
+        EXPECT_EQ(Hits[0].UserData, Hits[1].UserData);
+        EXPECT_EQ(Hits[0].UserData != nullptr, bHit[0]);
         const auto Bits = [](const FSceneHit& Hit)
         {
             const FVector Vectors[] = {Hit.Location, Hit.ImpactPoint, Hit.Normal, Hit.ImpactNormal};
