@@ -43,7 +43,7 @@ UClass* UBenchObject::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<UBenchObject>(Package, TEXT("UBenchObject") + 1, PrivateStaticClass, [] {
+        GetPrivateStaticClassBody<UBenchObject>(Package, &TEXT("UBenchObject")[1], PrivateStaticClass, [] {
             FNativeFunctionRegistrar::RegisterFunction(UBenchObject::StaticClass(), "Accumulate",
                                                        static_cast<Native>(&UBenchObject::execAccumulate));
         });

@@ -46,7 +46,7 @@ void AAITestController::OnMoveCompleted(uint32 RequestID, EPathFollowingResult::
         static UClass* PrivateStaticClass = nullptr;                                                                   \
         if (!PrivateStaticClass)                                                                                       \
         {                                                                                                              \
-            GetPrivateStaticClassBody<TClass>(Package, TEXT(#TClass) + 1, PrivateStaticClass, [] {});                  \
+            GetPrivateStaticClassBody<TClass>(Package, &TEXT(#TClass)[1], PrivateStaticClass, [] {});                  \
         }                                                                                                              \
         return PrivateStaticClass;                                                                                     \
     }                                                                                                                  \

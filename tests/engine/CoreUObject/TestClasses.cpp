@@ -114,7 +114,7 @@ UClass* UTestObject::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<UTestObject>(Package, TEXT("UTestObject") + 1, PrivateStaticClass,
+        GetPrivateStaticClassBody<UTestObject>(Package, &TEXT("UTestObject")[1], PrivateStaticClass,
                                                &UTestObject::StaticRegisterNativesUTestObject);
     }
     return PrivateStaticClass;
@@ -125,7 +125,7 @@ UClass* UTestDerived::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<UTestDerived>(Package, TEXT("UTestDerived") + 1, PrivateStaticClass,
+        GetPrivateStaticClassBody<UTestDerived>(Package, &TEXT("UTestDerived")[1], PrivateStaticClass,
                                                 &UTestDerived::StaticRegisterNativesUTestDerived);
     }
     return PrivateStaticClass;

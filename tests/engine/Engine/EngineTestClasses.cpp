@@ -144,7 +144,7 @@ UClass* ATestActor::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<ATestActor>(Package, TEXT("ATestActor") + 1, PrivateStaticClass,
+        GetPrivateStaticClassBody<ATestActor>(Package, &TEXT("ATestActor")[1], PrivateStaticClass,
                                               &ATestActor::StaticRegisterNativesATestActor);
     }
     return PrivateStaticClass;

@@ -35,7 +35,7 @@ UClass* ALaunchTestCharacter::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<ALaunchTestCharacter>(Package, TEXT("ALaunchTestCharacter") + 1, PrivateStaticClass,
+        GetPrivateStaticClassBody<ALaunchTestCharacter>(Package, &TEXT("ALaunchTestCharacter")[1], PrivateStaticClass,
                                                         [] {});
     }
     return PrivateStaticClass;
@@ -46,7 +46,7 @@ UClass* ALaunchTestAIController::GetPrivateStaticClass(const TCHAR* Package)
     static UClass* PrivateStaticClass = nullptr;
     if (!PrivateStaticClass)
     {
-        GetPrivateStaticClassBody<ALaunchTestAIController>(Package, TEXT("ALaunchTestAIController") + 1,
+        GetPrivateStaticClassBody<ALaunchTestAIController>(Package, &TEXT("ALaunchTestAIController")[1],
                                                            PrivateStaticClass, [] {});
     }
     return PrivateStaticClass;

@@ -310,9 +310,12 @@ TEST(SweepTest, SphereSweepsAgreeWithTracesAgainstInflatedShapes)
         FSceneHit TraceHit;
         const bool bSwept = Swept.Sweep(FCollisionShape::MakeSphere(Radius), Start, End, SweepHit);
         const bool bTraced = Traced.Trace(Start, End, TraceHit);
-        // How squarely the trace meets the grown shape: a sweep stops up to 0.005 short along the normal.
-        const float Squareness = bTraced ? -(TraceHit.Normal | (End - Start).GetSafeNormal()) : 0.0f;
-        if ((bTraced && Squareness < 0.05f) || TraceHit.bStartPenetrating)
+        // How squarely the trace meets the grown shape (or, when only the sweep touches it, the sweep the shape): a
+        // sweep stops up to 0.005 short along the normal.
+        const FVector Direction = (End - Start).GetSafeNormal();
+        const float Squareness =
+            bTraced ? -(TraceHit.Normal | Direction) : (bSwept ? -(SweepHit.Normal | Direction) : 1.0f);
+        if (Squareness < 0.05f || TraceHit.bStartPenetrating)
         {
             continue; // grazing (the two may rightly disagree on whether they touch at all), or starting inside
         }
