@@ -16,6 +16,13 @@ struct FMemory
     static void* Memcpy(void* Dest, const void* Src, SIZE_T Count) { return std::memcpy(Dest, Src, Count); }
     static void* Memmove(void* Dest, const void* Src, SIZE_T Count) { return std::memmove(Dest, Src, Count); }
     static int32 Memcmp(const void* A, const void* B, SIZE_T Count) { return std::memcmp(A, B, Count); }
+    // Whether two values of a type without padding hold the same bytes: for floats the same bits, so -0 and 0
+    // differ (a result worked out from one may differ in a sign from one worked out from the other).
+    template <typename T>
+    static bool BitwiseEqual(const T& A, const T& B)
+    {
+        return std::memcmp(&A, &B, sizeof(T)) == 0;
+    }
 };
 
 // The largest element alignment that container storage satisfies.

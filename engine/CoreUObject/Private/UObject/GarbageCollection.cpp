@@ -124,40 +124,49 @@ void FindDoomed(FObjectRegistry& Registry, TArray<UObject*>& OutDoomed)
               [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
 }
 
+// Visit(Reference) for each object pointer of a slot of the Objects or ObjectArray kind in the value at Container
+// (slots of the Property kind are left to their property).
+template <typename FVisit>
+void ForEachObjectReference(uint8* Container, const UStruct::FReferenceSlot& Slot, FVisit&& Visit)
+{
+    UObject** References = nullptr;
+    int32 Count = 0;
+    if (Slot.Kind == UStruct::FReferenceSlot::EKind::Objects)
+    {
+        References = reinterpret_cast<UObject**>(Container + Slot.Offset);
+        Count = Slot.Count;
+    }
+    else if (Slot.Kind == UStruct::FReferenceSlot::EKind::ObjectArray)
+    {
+        FScriptArray& Array = *reinterpret_cast<FScriptArray*>(Container + Slot.Offset);
+        References = static_cast<UObject**>(Array.GetData());
+        Count = Array.Num();
+    }
+    for (int32 I = 0; I < Count; ++I)
+    {
+        if (References[I])
+        {
+            Visit(References[I]);
+        }
+    }
+}
+
 // Clears the references to doomed objects in one reference slot of the value at Container.
 void ClearSlot(uint8* Container, const UStruct::FReferenceSlot& Slot, const FDoomedSet& Doomed)
 {
-    switch (Slot.Kind)
+    if (Slot.Kind == UStruct::FReferenceSlot::EKind::Property)
     {
-        case UStruct::FReferenceSlot::EKind::Objects:
-        {
-            UObject** References = reinterpret_cast<UObject**>(Container + Slot.Offset);
-            for (int32 I = 0; I < Slot.Count; ++I)
-            {
-                if (References[I] && Doomed.Contains(References[I]))
-                {
-                    References[I] = nullptr;
-                }
-            }
-            break;
-        }
-        case UStruct::FReferenceSlot::EKind::ObjectArray:
-        {
-            FScriptArray& Array = *reinterpret_cast<FScriptArray*>(Container + Slot.Offset);
-            UObject** References = static_cast<UObject**>(Array.GetData());
-            for (int32 I = 0; I < Array.Num(); ++I)
-            {
-                if (References[I] && Doomed.Contains(References[I]))
-                {
-                    References[I] = nullptr;
-                }
-            }
-            break;
-        }
-        case UStruct::FReferenceSlot::EKind::Property:
-            Slot.Property->ClearReferencesTo(Container + Slot.Offset, &IsDoomed);
-            break;
+        Slot.Property->ClearReferencesTo(Container + Slot.Offset, &IsDoomed);
+        return;
     }
+    ForEachObjectReference(Container, Slot,
+                           [&Doomed](UObject*& Reference)
+                           {
+                               if (Doomed.Contains(Reference))
+                               {
+                                   Reference = nullptr;
+                               }
+                           });
 }
 
 // What one run of the collector knows of the doomed objects' classes, to tell which references can name them.
@@ -219,34 +228,12 @@ private:
 constinit uint32 GGarbageRunStamp = 0;
 
 // Adds every object that Object's reflected references name.
-void AddReferencedObjects(const UObject* Object, TArray<UObject*>& Out)
+void AddReferencedObjects(UObject* Object, TArray<UObject*>& Out)
 {
-    const uint8* Container = reinterpret_cast<const uint8*>(Object);
     for (const UStruct::FReferenceSlot& Slot : Object->GetClass()->ReferenceSlots)
     {
-        if (Slot.Kind == UStruct::FReferenceSlot::EKind::Objects)
-        {
-            UObject* const* References = reinterpret_cast<UObject* const*>(Container + Slot.Offset);
-            for (int32 I = 0; I < Slot.Count; ++I)
-            {
-                if (References[I])
-                {
-                    Out.Add(References[I]);
-                }
-            }
-        }
-        else if (Slot.Kind == UStruct::FReferenceSlot::EKind::ObjectArray)
-        {
-            const FScriptArray& Array = *reinterpret_cast<const FScriptArray*>(Container + Slot.Offset);
-            UObject* const* References = static_cast<UObject* const*>(Array.GetData());
-            for (int32 I = 0; I < Array.Num(); ++I)
-            {
-                if (References[I])
-                {
-                    Out.Add(References[I]);
-                }
-            }
-        }
+        ForEachObjectReference(reinterpret_cast<uint8*>(Object), Slot,
+                               [&Out](UObject* Reference) { Out.Add(Reference); });
     }
 }
 
@@ -255,7 +242,7 @@ void AddReferencedObjects(const UObject* Object, TArray<UObject*>& Out)
 void ClearKeptReferences(FObjectRegistry& Registry, const TArray<UObject*>& Doomed, const FDoomedSet& DoomedSet)
 {
     TArray<UObject*> Holders;
-    for (const UObject* Object : Doomed)
+    for (UObject* Object : Doomed)
     {
         if (!Object->GetClass())
         {

@@ -7,8 +7,6 @@
 #include "EngineLog.h"
 #include "GameFramework/Actor.h"
 
-#include <cstring>
-
 // ----------------------------------------------------------------------------------------------------------------
 // Reflection: the class, the event signatures, the collision enumerations and the response record
 
@@ -599,7 +597,7 @@ bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta,
     const AActor* Owner = GetOwner();
     const uint32 AttachmentSerial = Owner ? Owner->GetAttachmentSerial() : 0;
     FSweepMemo& Memo = LastSweep;
-    auto Same = [](const auto& A, const auto& B) { return std::memcmp(&A, &B, sizeof(A)) == 0; };
+    auto Same = [](const auto& A, const auto& B) { return FMemory::BitwiseEqual(A, B); };
     if (Memo.bValid && Same(Memo.Start, Start) && Same(Memo.Delta, Delta) && Same(Memo.Rotation, Rotation) &&
         Same(Memo.LocalCenter, LocalCenter) && Memo.Shape.Type == Shape.Type && Memo.Shape.Radius == Shape.Radius &&
         Memo.Shape.HalfHeight == Shape.HalfHeight && Memo.Shape.HalfExtent == Shape.HalfExtent &&

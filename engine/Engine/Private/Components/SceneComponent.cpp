@@ -4,8 +4,6 @@
 #include "EngineLog.h"
 #include "GameFramework/Actor.h"
 
-#include <cstring>
-
 IMPLEMENT_ENGINE_CLASS(USceneComponent)
 
 UClass* Z_Construct_UClass_USceneComponent()
@@ -149,7 +147,7 @@ void USceneComponent::DetachFromParent(bool bMaintainWorldPosition, bool bCallMo
 FTransform USceneComponent::GetRelativeTransform() const
 {
     // Compared bit for bit: -0 and 0 give quaternions that differ in a sign.
-    if (!bRelativeQuatCached || std::memcmp(&CachedRelativeRotation, &RelativeRotation, sizeof(FRotator)) != 0)
+    if (!bRelativeQuatCached || !FMemory::BitwiseEqual(CachedRelativeRotation, RelativeRotation))
     {
         CachedRelativeRotation = RelativeRotation;
         CachedRelativeQuat = RelativeRotation.Quaternion();
@@ -235,9 +233,8 @@ bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRot
     const FVector Start = ComponentToWorld.GetLocation();
     // A root asked to stay exactly where and as it is (an actor turned to the rotation it has) changes nothing:
     // its tree keeps its transforms.
-    const bool bStays = !AttachParent && Delta.IsZero() &&
-                        std::memcmp(&NewRotation, &RelativeRotation, sizeof(FRotator)) == 0 &&
-                        std::memcmp(&Start, &RelativeLocation, sizeof(FVector)) == 0;
+    const bool bStays = !AttachParent && Delta.IsZero() && FMemory::BitwiseEqual(NewRotation, RelativeRotation) &&
+                        FMemory::BitwiseEqual(Start, RelativeLocation);
     if (!bStays)
     {
         SetRelativeFromWorld(Start + Delta, NewRotation);

@@ -397,24 +397,10 @@ void UWorld::Tick(float DeltaSeconds)
     }
 }
 
-namespace
+bool UWorld::MayTick(const AActor& Actor)
 {
-bool MayTick(const AActor& Actor)
-{
-    if (Actor.PrimaryActorTick.bCanEverTick || Actor.HasLifeSpan())
-    {
-        return true;
-    }
-    for (const UActorComponent* Component : Actor.GetComponents())
-    {
-        if (Component && Component->PrimaryComponentTick.bCanEverTick)
-        {
-            return true;
-        }
-    }
-    return false;
+    return Actor.PrimaryActorTick.bCanEverTick || Actor.HasLifeSpan() || !Actor.TickableComponents.IsEmpty();
 }
-} // namespace
 
 void UWorld::NoteActorMayTick(AActor* Actor)
 {
@@ -520,12 +506,10 @@ void UWorld::RemoveDestroyedActors()
     }
     DestroyedActors.Reset();
     std::sort(Destroyed.begin(), Destroyed.end());
-    PersistentLevel->TickingActors.RemoveAll(
-        [&Destroyed](const AActor* Actor)
-        { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); });
-    PersistentLevel->Actors.RemoveAll(
-        [&Destroyed](const AActor* Actor)
-        { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); });
+    auto IsGone = [&Destroyed](const AActor* Actor)
+    { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); };
+    PersistentLevel->TickingActors.RemoveAll(IsGone);
+    PersistentLevel->Actors.RemoveAll(IsGone);
     for (const TWeakObjectPtr<AActor>& Weak : ActorsWithNullComponents)
     {
         if (AActor* Actor = Weak.Get())

@@ -1,7 +1,5 @@
 #include "Physics/StaticGrid.h"
 
-#include <cstring>
-
 template <typename TEntry, typename FFiles>
 void FCellLists::Build(const TArray<FBox>& Bounds, const TArray<TEntry>& Items, float FinestCellSize, FFiles&& Files,
                        TArray<TEntry>& OutCellEntries, TArray<TEntry>& OutLargeEntries)
@@ -165,7 +163,7 @@ void FStaticGrid::BuildFrom(const TArray<FEntry>& Items, const TArray<const FCol
         checkf(Entry.GetMin() == Item.Min && Entry.GetMax() == Item.Max,
                TEXT("Static body in slot %d is filed with bounds other than its shape's"), Item.Item);
         // A box with an extent of -0 keeps it apart from its reach: such a box takes the general test.
-        if (IsWorldAlignedBox(Shape) && std::memcmp(&Entry.Reach, &Shape.HalfExtent, sizeof(FVector)) == 0)
+        if (IsWorldAlignedBox(Shape) && FMemory::BitwiseEqual(Entry.Reach, Shape.HalfExtent))
         {
             Entry.Kind = FRayEntry::EKind::WorldAlignedBox;
         }

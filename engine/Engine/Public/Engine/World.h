@@ -183,6 +183,8 @@ private:
     // An actor came to need a place among the level's ticking actors (a component that can tick registered, a life
     // span started).
     void NoteActorMayTick(AActor* Actor);
+    // Whether an actor needs a place among the level's ticking actors.
+    static bool MayTick(const AActor& Actor);
     // The actors destroyed, and the actors that lost a component, since the end of the last frame: the end of the
     // frame takes them out of the level's list and closes the holes in their lists without reading every actor.
     TArray<TWeakObjectPtr<AActor>> DestroyedActors;
