@@ -557,6 +557,9 @@ FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter(bool bForSweep)
 {
     // The component's own actor never blocks or overlaps it. Attached actors are skipped by sweeps only: overlaps
     // are kept symmetric, and the attached component's own overlap test would see this one.
+    // One filter serves every component: each is filled just before one query and read by nothing after it, and a
+    // single shared one stays in the cache where a filter of each component's own would be read from memory.
+    static FCollisionQueryFilter& QueryFilterScratch = *new FCollisionQueryFilter();
     const AActor* Owner = GetOwner();
     QueryFilterScratch.IgnoredOwnerIds.Reset();
     QueryFilterScratch.IgnoredOwnerIds.Add(Owner ? Owner->GetUniqueID() : GetUniqueID());

@@ -176,6 +176,8 @@ void USceneComponent::CalcNewComponentToWorld(FTransform& OutComponentToWorld, F
 
 void USceneComponent::UpdateComponentToWorld(bool bSkipPhysicsMove)
 {
+    // The list of children is fetched while this component's own transform is worked out.
+    __builtin_prefetch(AttachChildren.GetData());
     CalcNewComponentToWorld(ComponentToWorld, WorldRotation);
     OnUpdateTransform(bSkipPhysicsMove);
     UpdateChildTransforms(bSkipPhysicsMove);
@@ -183,6 +185,17 @@ void USceneComponent::UpdateComponentToWorld(bool bSkipPhysicsMove)
 
 void USceneComponent::UpdateChildTransforms(bool bSkipPhysicsMove)
 {
+    constexpr SIZE_T CacheLineBytes = 64;
+    // A tree's components lie apart in memory: every child is fetched before the first is updated, so that
+    // their cache misses overlap instead of coming one after another.
+    for (USceneComponent* Child : AttachChildren)
+    {
+        const uint8* Bytes = reinterpret_cast<const uint8*>(Child);
+        for (SIZE_T Offset = 0; Offset < sizeof(USceneComponent); Offset += CacheLineBytes)
+        {
+            __builtin_prefetch(Bytes + Offset);
+        }
+    }
     // Indexing, not iterating: a child's update may attach or detach (never this component's children, but
     // keep the loop safe regardless).
     for (int32 I = 0; I < AttachChildren.Num(); ++I)

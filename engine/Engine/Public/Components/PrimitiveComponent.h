@@ -153,7 +153,7 @@ private:
     bool bBodyPlacementStale = false;
     TArray<FOverlapInfo> OverlappingComponents;
     // The filter of this component's sweeps (bForSweep: the actors attached to it are skipped too) and overlap
-    // tests.
+    // tests, in scratch shared by all components: valid until the next call on any component.
     FCollisionQueryFilter& PrepareQueryFilter(bool bForSweep);
 
     // Where the last overlap test placed this component's shape. While the shape stands where it stood (a sphere
@@ -175,8 +175,7 @@ private:
     uint32 AttachedActorIdsSerial = 0;
     bool bAttachedActorIdsValid = false;
 
-    // Reused by moves and UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
-    FCollisionQueryFilter QueryFilterScratch;
+    // Reused by UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     TArray<UPrimitiveComponent*> OverlapCurrentScratch;
 
     // The bodies the last overlap test found, when it changed nothing. While a new test finds the same bodies, the
