@@ -13,6 +13,7 @@
 #include "UObject/Package.h"
 
 #include <algorithm>
+#include <functional>
 
 IMPLEMENT_ENGINE_CLASS(UWorld)
 IMPLEMENT_ENGINE_CLASS(ULevel)
@@ -506,8 +507,14 @@ void UWorld::RemoveDestroyedActors()
     }
     DestroyedActors.Reset();
     std::sort(Destroyed.begin(), Destroyed.end());
-    auto IsGone = [&Destroyed](const AActor* Actor)
-    { return !Actor || std::binary_search(Destroyed.begin(), Destroyed.end(), Actor); };
+    // Most actors of a large level lie outside the range of the few destroyed addresses and cost one comparison.
+    const AActor* const Lowest = Destroyed.IsEmpty() ? nullptr : Destroyed[0];
+    const AActor* const Highest = Destroyed.IsEmpty() ? nullptr : Destroyed.Last();
+    auto IsGone = [&](const AActor* Actor)
+    {
+        return !Actor || (std::greater_equal<>()(Actor, Lowest) && std::less_equal<>()(Actor, Highest) &&
+                          std::binary_search(Destroyed.begin(), Destroyed.end(), Actor));
+    };
     PersistentLevel->TickingActors.RemoveAll(IsGone);
     PersistentLevel->Actors.RemoveAll(IsGone);
     for (const TWeakObjectPtr<AActor>& Weak : ActorsWithNullComponents)
