@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 UFunction* Find(const TCHAR* Name)
@@ -51,6 +53,84 @@ TEST(ScriptTest, ReferenceParametersAreTheCallersObject)
     Object->ProcessEvent(Find(TEXT("ReadRecord")), &Parms);
     EXPECT_EQ(Object->LastRecordAddress, &Parms.InRecord);
     EXPECT_EQ(Object->Record.B, 3);
+}
+
+TEST(ScriptTest, AnArgumentOfAnotherSizeThanItsLocalIsReadTheCheckedWay)
+{
+    // In each record the value is one byte and the thunk reads it into a word; the bytes after it are not part of
+    // the value. SetFlag's parameter is a bool; ByteAddNumbers gives AddNumbers' thunk a byte for its int A.
+    UTestObject* Object = NewObject<UTestObject>();
+    UFunction* ByteAdd =
+        ReflectionBuilder::Function(UTestObject::StaticClass(), TEXT("ByteAddNumbers"), FUNC_Native | FUNC_Public,
+                                    sizeof(TestObject_eventAddNumbers_Parms));
+    ReflectionBuilder::FloatProperty(ByteAdd, TEXT("ReturnValue"),
+                                     STRUCT_OFFSET(TestObject_eventAddNumbers_Parms, ReturnValue),
+                                     CPF_Parm | CPF_OutParm | CPF_ReturnParm);
+    ReflectionBuilder::FloatProperty(ByteAdd, TEXT("B"), STRUCT_OFFSET(TestObject_eventAddNumbers_Parms, B), CPF_Parm);
+    ReflectionBuilder::ByteProperty(ByteAdd, TEXT("A"), 0, CPF_Parm, nullptr);
+    ByteAdd->SetNativeFunc(static_cast<Native>(&UTestObject::execAddNumbers));
+    ByteAdd->StaticLink();
+
+    for (const uint8 Value : {0, 1, 7})
+    {
+        for (const uint8 After : {0, 0xFF})
+        {
+            TestObject_eventAddNumbers_Parms Parms{0, 0.5f, 0.0f};
+            uint8* Bytes = reinterpret_cast<uint8*>(&Parms.A);
+            std::memset(Bytes, After, sizeof(Parms.A));
+            Bytes[0] = Value;
+            Object->bFlag = Value == 0;
+            Object->ProcessEvent(Find(TEXT("SetFlag")), &Parms);
+            EXPECT_EQ(Object->bFlag, Value != 0) << static_cast<int>(Value) << " " << static_cast<int>(After);
+            Object->ProcessEvent(ByteAdd, &Parms);
+            EXPECT_EQ(Object->LastA, Value) << static_cast<int>(After);
+            EXPECT_EQ(Parms.ReturnValue, Value + 0.5f) << static_cast<int>(After);
+        }
+    }
+}
+
+// A function of UTestObject under Name with the handler's thunk and the parameters Other (object) and, when
+// bWithIndex, Index, linked when bLinked.
+UFunction* MakeHandlerFunction(const TCHAR* Name, bool bWithIndex, bool bLinked)
+{
+    UFunction* Function = ReflectionBuilder::Function(UTestObject::StaticClass(), Name, FUNC_Native | FUNC_Public,
+                                                      sizeof(TestObject_eventHandler_Parms));
+    if (bWithIndex)
+    {
+        ReflectionBuilder::IntProperty(Function, TEXT("Index"), STRUCT_OFFSET(TestObject_eventHandler_Parms, Index),
+                                       CPF_Parm);
+    }
+    ReflectionBuilder::ObjectProperty(Function, TEXT("Other"), STRUCT_OFFSET(TestObject_eventHandler_Parms, Other),
+                                      CPF_Parm, &UObject::StaticClass);
+    Function->SetNativeFunc(static_cast<Native>(&UTestObject::execHandler));
+    if (bLinked)
+    {
+        Function->StaticLink();
+    }
+    return Function;
+}
+
+TEST(ScriptTest, AnUnlinkedNativeReadsItsArgumentsAlongItsChildren)
+{
+    UTestObject* Object = NewObject<UTestObject>();
+    UTestObject* Other = NewObject<UTestObject>();
+    TestObject_eventHandler_Parms Parms{Other, 12};
+    Object->ProcessEvent(MakeHandlerFunction(TEXT("UnlinkedHandler"), true, false), &Parms);
+    EXPECT_EQ(Object->HandlerCalls, 1);
+    EXPECT_EQ(Object->LastHandlerObject, Other);
+    EXPECT_EQ(Object->LastHandlerIndex, 12);
+}
+
+TEST(ScriptDeathTest, ANativeThatReadsPastItsLastParameterIsFatal)
+{
+    for (const bool bLinked : {true, false})
+    {
+        UTestObject* Object = NewObject<UTestObject>();
+        UFunction* Function =
+            MakeHandlerFunction(bLinked ? TEXT("ShortLinked") : TEXT("ShortUnlinked"), false, bLinked);
+        TestObject_eventHandler_Parms Parms{Object, 3};
+        EXPECT_DEATH(Object->ProcessEvent(Function, &Parms), "read more arguments than it has") << bLinked;
+    }
 }
 
 TEST(ScriptTest, VirtualNativesReachTheOverride)
@@ -154,7 +234,8 @@ TEST(DelegateTest, UnknownFunctionIsNotBound)
     FTestSignature Signature;
     FScopedLogCapture Capture;
     Signature.__Internal_AddDynamic(Object, &UTestObject::Handler, STATIC_FUNCTION_FNAME(TEXT("&UTestObject::Nope")));
-    EXPECT_TRUE(Capture.Contains(TEXT("Unable to bind delegate to 'Nope' (function might not be marked as a UFUNCTION)")));
+    EXPECT_TRUE(
+        Capture.Contains(TEXT("Unable to bind delegate to 'Nope' (function might not be marked as a UFUNCTION)")));
     EXPECT_FALSE(Signature.IsBound());
 }
 

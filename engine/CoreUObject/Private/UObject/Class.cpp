@@ -66,8 +66,6 @@ void UStruct::Link(bool bRelinkExistingProperties)
             continue;
         }
         UProperty* Property = static_cast<UProperty*>(Field);
-        Property->PlainArgumentSize =
-            Property->bPlainScriptCopy && !Property->HasAnyPropertyFlags(CPF_OutParm) ? Property->GetSize() : 0;
         *PropertyLinkTail = Property;
         PropertyLinkTail = &Property->PropertyLinkNext;
         if (Property->ContainsObjectReference())
@@ -374,6 +372,21 @@ void UFunction::Link(bool bRelinkExistingProperties)
             ReturnValueOffset = static_cast<uint16>(Property->GetOffset_ForInternal());
         }
     }
+    RecordArguments.Reset();
+    for (UField* Field = Children; Field; Field = Field->Next)
+    {
+        if (Field->IsA(UProperty::StaticClass()))
+        {
+            UProperty* Property = static_cast<UProperty*>(Field);
+            FRecordArgument& Argument = RecordArguments.Emplace_GetRef();
+            Argument.Property = Property;
+            Argument.Offset = Property->GetOffset_ForInternal();
+            Argument.PlainSize =
+                Property->bPlainScriptCopy && !Property->HasAnyPropertyFlags(CPF_OutParm) ? Property->GetSize() : 0;
+        }
+    }
+    RecordArguments.Emplace();
+    FirstRecordArgument = RecordArguments.GetData();
 }
 
 void UFunction::FailNoNativeFunc() const

@@ -39,10 +39,12 @@ FOutParmRec* BuildOutParms(UFunction* Function, uint8* Parms, FOutParmRec (&Stor
 // ----------------------------------------------------------------------------------------------------------------
 // FFrame
 
+constinit const FRecordArgument FFrame::NoRecordArguments{};
+
 FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPreviousFrame,
                UField* InPropertyChainForCompiledIn)
-    : Node(InNode), Object(InObject), Code(nullptr), Locals(static_cast<uint8*>(InLocals)),
-      PreviousFrame(InPreviousFrame), PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
+    : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), ArgumentCursor(&NoRecordArguments),
+      Code(nullptr), PreviousFrame(InPreviousFrame), PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
 {
 }
 
@@ -50,6 +52,30 @@ void FFrame::Step(UObject* Context, RESULT_DECL)
 {
     const uint8 Token = *Code++;
     (Context->*GNatives[Token])(*this, RESULT_PARAM);
+}
+
+void FFrame::StepCompiledIn(void* const Result)
+{
+    if (Code)
+    {
+        Step(Object, Result);
+        return;
+    }
+    UProperty* Property;
+    if (ArgumentCursor != &NoRecordArguments)
+    {
+        // The end entry has no property and stays where it is.
+        Property = ArgumentCursor->Property;
+        ArgumentCursor += Property != nullptr;
+    }
+    else
+    {
+        Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
+        PropertyChainForCompiledIn = Property ? Property->Next : nullptr;
+    }
+    checkf(Property, TEXT("Native call of %s read more arguments than it has"),
+           Node ? *Node->GetName() : TEXT("(none)"));
+    StepExplicitProperty(Result, Property);
 }
 
 void FFrame::StepExplicitProperty(void* const Result, UProperty* Property)
@@ -86,8 +112,14 @@ namespace
     FOutParmRec OutParmStorage[MaxOutParms];
     if (Function->HasAnyFunctionFlags(FUNC_Native))
     {
-        // Native: the thunk reads its arguments along the parameter chain, straight from the caller's record.
-        FFrame Frame(Object, Function, ParmsBytes, nullptr, Function->Children);
+        // Native: the thunk reads its arguments straight from the caller's record, along the record arguments of
+        // a linked function, else along the parameter chain.
+        FFrame Frame(Object, Function, ParmsBytes, nullptr,
+                     Function->FirstRecordArgument ? nullptr : Function->Children);
+        if (Function->FirstRecordArgument)
+        {
+            Frame.ArgumentCursor = Function->FirstRecordArgument;
+        }
         Frame.OutParms = BuildOutParms(Function, ParmsBytes, OutParmStorage);
         uint8* ReturnValueAddress =
             Function->ReturnValueOffset != MAX_uint16 ? ParmsBytes + Function->ReturnValueOffset : nullptr;
@@ -138,14 +170,16 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
     check(Function);
     uint8* ParmsBytes = static_cast<uint8*>(Parms);
-    if ((Function->FunctionFlags & (FUNC_Native | FUNC_HasOutParms)) != FUNC_Native)
+    const FRecordArgument* FirstArgument = Function->FirstRecordArgument;
+    if ((Function->FunctionFlags & (FUNC_Native | FUNC_HasOutParms)) != FUNC_Native || !FirstArgument)
     {
         ProcessEventWithFrame(this, Function, ParmsBytes);
         return;
     }
-    // A native call by value: the thunk reads its arguments along the parameter chain, straight from the caller's
-    // record, and writes its result into the record.
-    FFrame Frame(this, Function, ParmsBytes, nullptr, Function->Children);
+    // A native call by value: the thunk reads its arguments along the function's record arguments, straight from
+    // the caller's record, and writes its result into the record.
+    FFrame Frame(this, Function, ParmsBytes);
+    Frame.ArgumentCursor = FirstArgument;
     uint8* ReturnValueAddress =
         Function->ReturnValueOffset != MAX_uint16 ? ParmsBytes + Function->ReturnValueOffset : nullptr;
     Function->Invoke(this, Frame, ReturnValueAddress);

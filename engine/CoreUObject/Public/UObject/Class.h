@@ -344,6 +344,16 @@ UScriptStruct* GetStaticStruct(UScriptStruct* (*InRegister)(), UObject* StructOu
 // ----------------------------------------------------------------------------------------------------------------
 // UFunction: a reflected function with its parameter list and native entry point.
 
+// One parameter as a call thunk reads it from a parameter record: the property, the value's place in the record
+// and, for a value passed by plain copy (numbers, names, object pointers), its size (else 0). A function keeps its
+// parameters' entries in the order its thunk reads them, ended by an entry without a property.
+struct FRecordArgument
+{
+    UProperty* Property = nullptr;
+    int32 Offset = 0;
+    int32 PlainSize = 0;
+};
+
 class UFunction : public UStruct
 {
     DECLARE_CLASS(UFunction, UStruct, CLASS_Intrinsic, CASTCLASS_None, CoreUObject, COREUOBJECT_API)
@@ -359,7 +369,8 @@ public:
     // nearest class among its outers (warning "Failed to bind native function %s.%s" when there is none), for
     // any other function the script entry UObject::ProcessInternal.
     virtual void Bind();
-    // Counts the parameters (NumParms), takes the end of the last as ParmsSize and finds the result.
+    // Counts the parameters (NumParms), takes the end of the last as ParmsSize, finds the result and lists the
+    // child properties as record arguments.
     void Link(bool bRelinkExistingProperties) override;
     void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
     {
@@ -381,6 +392,10 @@ public:
     uint8 NumParms = 0;
     uint16 ParmsSize = 0;
     uint16 ReturnValueOffset = MAX_uint16;
+    // The child properties in child-list order as a thunk reads them from a parameter record, then the end entry;
+    // FirstRecordArgument points at the first once the function is linked (null before).
+    TArray<FRecordArgument> RecordArguments;
+    const FRecordArgument* FirstRecordArgument = nullptr;
 
 private:
     // The fatal error of a call to a function without an entry point.

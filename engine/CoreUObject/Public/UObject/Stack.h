@@ -1,6 +1,6 @@
 // FFrame: the frame of one script call. Call thunks read their arguments from it, either by evaluating the
-// caller's byte code (Code set) or from a parameter record (Code null, parameters taken along the function's
-// property chain).
+// caller's byte code (Code set) or from a parameter record (Code null): along the called function's record
+// arguments (ArgumentCursor) when the frame was made from the function, else along a property chain.
 #pragma once
 
 #include "Containers/Array.h"
@@ -33,41 +33,42 @@ struct FFrame
     // (nothing copied), any other's place in Locals (its value copied to Result when Result is not null).
     void StepExplicitProperty(void* const Result, UProperty* Property);
 
-    // The next argument of a native call, by byte code or from the parameter chain.
-    void StepCompiledIn(void* const Result)
-    {
-        if (Code)
-        {
-            Step(Object, Result);
-        }
-        else
-        {
-            UProperty* Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
-            checkf(Property, TEXT("Native call of %s read more arguments than it has"),
-                   Node ? *Node->GetName() : TEXT("(none)"));
-            PropertyChainForCompiledIn = Property->Next;
-            StepExplicitProperty(Result, Property);
-        }
-    }
+    // The next argument of a native call, by byte code or from the parameter record.
+    void StepCompiledIn(void* const Result);
     // The same for an argument read into a local of type T: a number or pointer passed by value is copied straight
-    // from the parameter record, without the virtual copy.
+    // from the parameter record, without the virtual copy. Byte-code frames and frames that walk a property chain
+    // point ArgumentCursor at an entry of size 0, so one test sends them, a type that does not match the record and
+    // a read past the last parameter the checked way. A small value takes that way by value, so that the thunk's
+    // local never needs an address and stays in a register.
     template <typename T>
     void StepCompiledIn(T* const Result)
     {
         if constexpr (std::is_trivially_copyable_v<T>)
         {
-            UProperty* Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
-            if (!Code && Property && Property->PlainArgumentSize == sizeof(T))
+            const FRecordArgument* Argument = ArgumentCursor;
+            if (Argument->PlainSize == sizeof(T)) [[likely]]
             {
-                PropertyChainForCompiledIn = Property->Next;
-                MostRecentProperty = Property;
-                MostRecentPropertyAddress = Locals + Property->Offset_Internal;
-                std::memcpy(Result, MostRecentPropertyAddress, sizeof(T));
+                ArgumentCursor = Argument + 1;
+                std::memcpy(Result, Locals + Argument->Offset, sizeof(T));
+                return;
+            }
+            if constexpr (sizeof(T) <= MaxArgumentSizeByValue)
+            {
+                const T Value = StepCompiledInByValue(*Result);
+                std::memcpy(Result, &Value, sizeof(T));
                 return;
             }
         }
         StepCompiledIn(static_cast<void*>(Result));
     }
+    // The checked way for a small value: Value is the local's current contents (a step may write fewer bytes).
+    template <typename T>
+    [[gnu::noinline]] T StepCompiledInByValue(T Value)
+    {
+        StepCompiledIn(static_cast<void*>(&Value));
+        return Value;
+    }
+    static constexpr SIZE_T MaxArgumentSizeByValue = 16;
     // The next by-reference argument: the caller's own object, never a copy.
     template <typename T>
     T& StepCompiledInRef()
@@ -93,15 +94,23 @@ struct FFrame
     UProperty* ReadProperty() { return Read<UProperty*>(); }
     FName ReadName() { return Read<FName>(); }
 
+    // The members a call thunk reads on every argument come first, the ones a call from a record sets to null
+    // together after them.
     UFunction* Node;
     UObject* Object;
-    uint8* Code;
     uint8* Locals;
+    // The next record argument; NoRecordArguments when the frame has none (byte code or a property chain). A plain
+    // read from the record moves only the cursor: it leaves MostRecentProperty and its address as they were.
+    const FRecordArgument* ArgumentCursor;
+    uint8* Code;
     UProperty* MostRecentProperty = nullptr;
     uint8* MostRecentPropertyAddress = nullptr;
     FFrame* PreviousFrame;
     FOutParmRec* OutParms = nullptr;
+    // The rest of the property chain that a frame without record arguments reads its parameters along.
     UField* PropertyChainForCompiledIn;
+
+    static const FRecordArgument NoRecordArguments;
 };
 
 // The byte-code table: the handler of each EExprToken, called on the context object.
@@ -135,6 +144,13 @@ extern std::array<Native, 256> GNatives;
 #define P_GET_TARRAY_REF(ElementType, ParamName)                                                                       \
     TArray<ElementType>& ParamName = Stack.StepCompiledInRef<TArray<ElementType>>();
 
-#define P_FINISH Stack.Code += (Stack.Code != nullptr);
+#define P_FINISH                                                                                                       \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (Stack.Code)                                                                                                \
+        {                                                                                                              \
+            ++Stack.Code;                                                                                              \
+        }                                                                                                              \
+    } while (false)
 
 #define P_THIS_CAST(ClassType) static_cast<ClassType*>(this)

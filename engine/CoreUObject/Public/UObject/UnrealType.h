@@ -53,9 +53,6 @@ public:
     // True for kinds whose script copy is a plain copy of ElementSize bytes (numbers, names, object pointers), so a
     // call thunk reads such an argument without a virtual call.
     bool bPlainScriptCopy = false;
-    // The size of the value when a call passes it by value as a plain copy (set when the owning struct or function
-    // is linked), else 0: what a call thunk tests to read such an argument straight from the parameter record.
-    int32 PlainArgumentSize = 0;
     uint64 PropertyFlags = 0;
     uint16 RepIndex = 0;
     FName RepNotifyFunc;
