@@ -2,32 +2,25 @@
 
 FBroadPhase::FBroadPhase(float FinestCellSize, int64 InMaxCellsPerBody) : MaxCellsPerBody(InMaxCellsPerBody)
 {
-    float CellSize = FinestCellSize;
-    for (FSpatialHashGrid& Grid : Levels)
+    for (FSpatialHashGrid(&Filing)[NumLevels] : Grids)
     {
-        Grid.Init(CellSize);
-        CellSize *= LevelScale;
-    }
-}
-
-int32 FBroadPhase::ChooseLevel(const FBox& Bounds) const
-{
-    for (int32 Level = 0; Level < NumLevels - 1; ++Level)
-    {
-        if (Levels[Level].RangeOf(Bounds).HasAtMostCells(MaxCellsPerBody))
+        float CellSize = FinestCellSize;
+        for (FSpatialHashGrid& Grid : Filing)
         {
-            return Level;
+            Grid.Init(CellSize);
+            CellSize *= LevelScale;
         }
     }
-    return NumLevels - 1;
 }
 
 void FBroadPhase::Place(const FBox& Bounds, FProxy& OutProxy) const
 {
-    OutProxy.Level = ChooseLevel(Bounds);
-    for (int32 Level = OutProxy.Level; Level < NumLevels; ++Level)
+    FCellRange OwnRange;
+    OutProxy.Level = ChooseLevel(Bounds, OwnRange);
+    OutProxy.Ranges[OutProxy.Level] = OwnRange;
+    for (int32 Level = OutProxy.Level + 1; Level < NumLevels; ++Level)
     {
-        OutProxy.Ranges[Level] = Levels[Level].RangeOf(Bounds);
+        OutProxy.Ranges[Level] = Grids[BlockingFiling][Level].RangeOf(Bounds);
     }
     // The coarsest cells are over a kilometre wide; a body that still covers this many is no part of a level.
     constexpr int64 MaxCoarseCells = int64(1) << 20;
@@ -44,12 +37,22 @@ void FBroadPhase::Add(int32 Item, int32 ObjectType, bool bBlocks, const FBox& Bo
     OutProxy.ObjectType = ObjectType;
     OutProxy.bBlocks = bBlocks;
     const int32 Entry = MakeEntry(Item, OutProxy);
+    FSpatialHashGrid* Filing = Grids[FilingOf(OutProxy)];
     for (int32 Level = OutProxy.Level; Level < NumLevels; ++Level)
     {
-        Levels[Level].Insert(Entry, OutProxy.Ranges[Level]);
+        Filing[Level].Insert(Entry, OutProxy.Ranges[Level]);
     }
-    ++NumOwnItems[OutProxy.Level];
-    NumOwnBlocking[OutProxy.Level] += bBlocks ? 1 : 0;
+    CountOwn(OutProxy, 1);
+}
+
+void FBroadPhase::CountOwn(const FProxy& Proxy, int32 Change)
+{
+    const int32 FilingIndex = FilingOf(Proxy);
+    int32& Count = NumOwn[FilingIndex][Proxy.Level][Proxy.ObjectType];
+    Count += Change;
+    const uint32 Bit = 1u << Proxy.ObjectType;
+    uint32& Types = OwnTypes[FilingIndex][Proxy.Level];
+    Types = Count > 0 ? (Types | Bit) : (Types & ~Bit);
 }
 
 void FBroadPhase::Update(int32 Item, const FBox& Bounds, FProxy& Proxy)
@@ -69,7 +72,7 @@ void FBroadPhase::Update(int32 Item, const FBox& Bounds, FProxy& Proxy)
     {
         if (!(Next.Ranges[Level] == Proxy.Ranges[Level]))
         {
-            Levels[Level].Move(Entry, Proxy.Ranges[Level], Next.Ranges[Level]);
+            Grids[FilingOf(Proxy)][Level].Move(Entry, Proxy.Ranges[Level], Next.Ranges[Level]);
             Proxy.Ranges[Level] = Next.Ranges[Level];
         }
     }
@@ -82,11 +85,11 @@ void FBroadPhase::Remove(int32 Item, FProxy& Proxy)
         return;
     }
     const int32 Entry = MakeEntry(Item, Proxy);
+    FSpatialHashGrid* Filing = Grids[FilingOf(Proxy)];
     for (int32 Level = Proxy.Level; Level < NumLevels; ++Level)
     {
-        Levels[Level].Remove(Entry, Proxy.Ranges[Level]);
+        Filing[Level].Remove(Entry, Proxy.Ranges[Level]);
     }
-    --NumOwnItems[Proxy.Level];
-    NumOwnBlocking[Proxy.Level] -= Proxy.bBlocks ? 1 : 0;
+    CountOwn(Proxy, -1);
     Proxy.Level = INDEX_NONE;
 }

@@ -8,10 +8,13 @@
 // coarser grids for the bodies that belong to them. So a large query (an aggro sphere looking for characters)
 // reads a few coarse cells instead of hundreds of fine ones, and a small one reads a few fine cells.
 //
-// A grid entry is the item with its own level, its object type and whether it blocks any channel in the low bits, so
-// a query skips the entries it reads elsewhere, the bodies of types it does not care about and (for traces and
-// sweeps, which stop only at blocking bodies) bodies that only overlap, without looking at their bodies. Traces and
-// sweeps skip a whole level that holds no blocking body of its own (the aggro spheres' level).
+// Bodies that block some channel and bodies that only overlap (triggers, aggro spheres) are filed in grids of
+// their own: traces and sweeps, which stop only at blocking bodies, never read the others, and an overlap query
+// reads the overlap-only grids only where they hold bodies of a type it looks for (an aggro sphere looking for
+// pawns reads none of the other aggro spheres). Each grid's levels keep which object types have bodies of their
+// own there, so a query skips a grid that holds none it cares about. A grid entry is the item with its own level
+// and object type in the low bits, so a query skips the entries it reads elsewhere and the bodies of types it does
+// not care about without looking at their bodies.
 #pragma once
 
 #include "Physics/SpatialHashGrid.h"
@@ -24,8 +27,8 @@ public:
     static constexpr float LevelScale = 8.0f;
     static constexpr int32 LevelBits = 2;
     static constexpr int32 TypeBits = 5;
-    static constexpr int32 BlocksBit = LevelBits + TypeBits;
-    static constexpr int32 ItemShift = BlocksBit + 1;
+    static constexpr int32 NumTypes = 1 << TypeBits;
+    static constexpr int32 ItemShift = LevelBits + TypeBits;
     static_assert((1 << LevelBits) >= NumLevels);
     // Items are below 2^(31 - ItemShift).
     static constexpr int32 MaxItems = 1 << (31 - ItemShift);
@@ -55,22 +58,33 @@ public:
     {
         // The query's own grid holds the bodies of its level and every finer one; each coarser grid is read for the
         // bodies whose own level it is.
-        const int32 QueryLevel = ChooseLevel(Bounds);
+        FCellRange Range;
+        const int32 QueryLevel = ChooseLevel(Bounds, Range);
         for (int32 Level = QueryLevel; Level < NumLevels; ++Level)
         {
             const int32 FinestOwn = Level == QueryLevel ? 0 : Level;
-            int32 NumOwn = 0;
-            for (int32 Own = FinestOwn; Own <= Level; ++Own)
+            bool bRangeKnown = Level == QueryLevel;
+            for (int32 Filing = 0; Filing < (bBlockingOnly ? 1 : NumFilings); ++Filing)
             {
-                NumOwn += CountOwn(Own, bBlockingOnly);
-            }
-            if (NumOwn > 0)
-            {
-                const FSpatialHashGrid& Grid = Levels[Level];
-                Grid.VisitRange(Grid.RangeOf(Bounds),
+                uint32 Types = 0;
+                for (int32 Own = FinestOwn; Own <= Level; ++Own)
+                {
+                    Types |= OwnTypes[Filing][Own];
+                }
+                if ((Types & TypeMask) == 0)
+                {
+                    continue;
+                }
+                const FSpatialHashGrid& Grid = Grids[Filing][Level];
+                if (!bRangeKnown)
+                {
+                    Range = Grid.RangeOf(Bounds);
+                    bRangeKnown = true;
+                }
+                Grid.VisitRange(Range,
                                 [&](int32 Entry)
                                 {
-                                    if ((Entry & LevelMask) >= FinestOwn && Wants(Entry, TypeMask, bBlockingOnly))
+                                    if ((Entry & LevelMask) >= FinestOwn && HasType(Entry, TypeMask))
                                     {
                                         Visit(ItemOf(Entry));
                                     }
@@ -84,52 +98,71 @@ public:
     void VisitSegment(const FVector& Start, const FVector& Direction, float Length, const float& Limit, uint32 TypeMask,
                       bool bBlockingOnly, FVisit&& Visit) const
     {
-        for (int32 Level = 0; Level < NumLevels; ++Level)
+        for (int32 Filing = 0; Filing < (bBlockingOnly ? 1 : NumFilings); ++Filing)
         {
-            if (CountOwn(Level, bBlockingOnly) > 0)
+            for (int32 Level = 0; Level < NumLevels; ++Level)
             {
-                Levels[Level].VisitSegment(Start, Direction, Length, Limit,
-                                           [&](int32 Entry)
-                                           {
-                                               if ((Entry & LevelMask) == Level &&
-                                                   Wants(Entry, TypeMask, bBlockingOnly))
-                                               {
-                                                   Visit(ItemOf(Entry));
-                                               }
-                                           });
+                if (OwnTypes[Filing][Level] & TypeMask)
+                {
+                    Grids[Filing][Level].VisitSegment(Start, Direction, Length, Limit,
+                                                      [&](int32 Entry)
+                                                      {
+                                                          if ((Entry & LevelMask) == Level && HasType(Entry, TypeMask))
+                                                          {
+                                                              Visit(ItemOf(Entry));
+                                                          }
+                                                      });
+                }
             }
         }
     }
 
 private:
+    // Which grids a body is filed in: those of the bodies that block some channel come first, so that a query for
+    // blocking bodies reads the first only.
+    static constexpr int32 BlockingFiling = 0;
+    static constexpr int32 OverlapOnlyFiling = 1;
+    static constexpr int32 NumFilings = 2;
     static constexpr int32 LevelMask = (1 << LevelBits) - 1;
-    static constexpr int32 TypeMaskBits = (1 << TypeBits) - 1;
+    static constexpr int32 TypeMaskBits = NumTypes - 1;
 
+    static int32 FilingOf(const FProxy& Proxy) { return Proxy.bBlocks ? BlockingFiling : OverlapOnlyFiling; }
     static int32 MakeEntry(int32 Item, const FProxy& Proxy)
     {
-        return (Item << ItemShift) | (int32(Proxy.bBlocks) << BlocksBit) | (Proxy.ObjectType << LevelBits) |
-               Proxy.Level;
+        return (Item << ItemShift) | (Proxy.ObjectType << LevelBits) | Proxy.Level;
     }
     static int32 ItemOf(int32 Entry) { return Entry >> ItemShift; }
-    static bool Wants(int32 Entry, uint32 TypeMask, bool bBlockingOnly)
+    static bool HasType(int32 Entry, uint32 TypeMask)
     {
-        return ((TypeMask >> ((Entry >> LevelBits) & TypeMaskBits)) & 1u) &&
-               (!bBlockingOnly || ((Entry >> BlocksBit) & 1));
-    }
-    int32 CountOwn(int32 Level, bool bBlockingOnly) const
-    {
-        return bBlockingOnly ? NumOwnBlocking[Level] : NumOwnItems[Level];
+        return (TypeMask >> ((Entry >> LevelBits) & TypeMaskBits)) & 1u;
     }
 
-    // The finest level whose cells Bounds covers at most MaxCellsPerBody of (the coarsest when none).
-    int32 ChooseLevel(const FBox& Bounds) const;
+    // The finest level whose cells Bounds covers at most MaxCellsPerBody of (the coarsest when none), and the
+    // cells it covers there.
+    int32 ChooseLevel(const FBox& Bounds, FCellRange& OutRange) const
+    {
+        for (int32 Level = 0; Level < NumLevels - 1; ++Level)
+        {
+            OutRange = Grids[BlockingFiling][Level].RangeOf(Bounds);
+            if (OutRange.HasAtMostCells(MaxCellsPerBody))
+            {
+                return Level;
+            }
+        }
+        OutRange = Grids[BlockingFiling][NumLevels - 1].RangeOf(Bounds);
+        return NumLevels - 1;
+    }
     // Fills the proxy's level and ranges for Bounds.
     void Place(const FBox& Bounds, FProxy& OutProxy) const;
+    // Counts a body in or out of its own level's types.
+    void CountOwn(const FProxy& Proxy, int32 Change);
 
-    FSpatialHashGrid Levels[NumLevels];
-    // How many items have each level as their own, and how many of those block any channel.
-    int32 NumOwnItems[NumLevels] = {};
-    int32 NumOwnBlocking[NumLevels] = {};
+    // By filing, then level.
+    FSpatialHashGrid Grids[NumFilings][NumLevels];
+    // How many items of each object type have each level of each filing as their own, and the types of which there
+    // are any, one bit each.
+    int32 NumOwn[NumFilings][NumLevels][NumTypes] = {};
+    uint32 OwnTypes[NumFilings][NumLevels] = {};
     int64 MaxCellsPerBody;
 };
 

@@ -6,6 +6,12 @@
 #include "Math/Box.h"
 #include "Physics/RayCast.h"
 
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 struct FCellCoord
 {
     int32 X = 0;
@@ -36,7 +42,19 @@ struct FCellRange
         return Columns <= Count && int64(Max.Z - Min.Z + 1) <= Count / Columns;
     }
     // The cells of both ranges; false when they share none.
-    bool Intersect(const FCellRange& Other, FCellRange& OutShared) const;
+    bool Intersect(const FCellRange& Other, FCellRange& OutShared) const
+    {
+        for (int32 Axis = 0; Axis < 3; ++Axis)
+        {
+            OutShared.Min[Axis] = FMath::Max(Min[Axis], Other.Min[Axis]);
+            OutShared.Max[Axis] = FMath::Min(Max[Axis], Other.Max[Axis]);
+            if (OutShared.Min[Axis] > OutShared.Max[Axis])
+            {
+                return false;
+            }
+        }
+        return true;
+    }
     template <typename FFunction>
     void ForEachCell(FFunction&& Function) const
     {
@@ -63,8 +81,43 @@ inline int32 CellCoordinateOf(float World, float InvCellSize)
     return Truncated - (Scaled < float(Truncated) ? 1 : 0); // floor
 }
 
-// The cells that Bounds touches.
-FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize);
+// The cells that Bounds touches (CellCoordinateOf of each corner coordinate). Every query and every move of a
+// moving body asks for a few of these, so the six coordinates are worked out together where the instructions
+// allow it, to the same results.
+inline FCellRange CellRangeOf(const FBox& Bounds, float InvCellSize)
+{
+    FCellRange Range;
+#if defined(__SSE2__)
+    // Two loads of four floats that lie inside the box: (Min.X, Min.Y, Min.Z, Max.X) and (Min.Z, Max.X, Max.Y,
+    // Max.Z). The clamp takes the lower bound last, so NaN comes out as the upper bound, as FMath::Clamp gives it.
+    static_assert(offsetof(FBox, Max) == offsetof(FBox, Min) + sizeof(FVector), "Max follows Min");
+    constexpr float MaxCellCoordinate = float(1 << 28);
+    const __m128 Inv = _mm_set1_ps(InvCellSize);
+    const __m128 High = _mm_set1_ps(MaxCellCoordinate);
+    const __m128 Low = _mm_set1_ps(-MaxCellCoordinate);
+    auto Floor = [&](const float* Four)
+    {
+        const __m128 Scaled = _mm_max_ps(_mm_min_ps(_mm_mul_ps(_mm_loadu_ps(Four), Inv), High), Low);
+        const __m128i Truncated = _mm_cvttps_epi32(Scaled);
+        // Minus one where truncation went up (negative fractions).
+        const __m128 WentUp = _mm_cmplt_ps(Scaled, _mm_cvtepi32_ps(Truncated));
+        return _mm_add_epi32(Truncated, _mm_castps_si128(WentUp));
+    };
+    alignas(16) int32 MinCells[4];
+    alignas(16) int32 MaxCells[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(MinCells), Floor(&Bounds.Min.X));
+    _mm_store_si128(reinterpret_cast<__m128i*>(MaxCells), Floor(&Bounds.Min.Z));
+    Range.Min = FCellCoord{MinCells[0], MinCells[1], MinCells[2]};
+    Range.Max = FCellCoord{MaxCells[1], MaxCells[2], MaxCells[3]};
+#else
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        Range.Min[Axis] = CellCoordinateOf(Bounds.Min[Axis], InvCellSize);
+        Range.Max[Axis] = CellCoordinateOf(Bounds.Max[Axis], InvCellSize);
+    }
+#endif
+    return Range;
+}
 
 // The world box that the cells of Region cover.
 FBox CellRegionBounds(const FCellRange& Region, float CellSize);

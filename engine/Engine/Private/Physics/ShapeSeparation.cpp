@@ -106,6 +106,14 @@ FShapeSeparation ComputeSeparation(const FCollisionCore& A, const FCollisionCore
 
 bool ShapesTouch(const FCollisionCore& A, const FCollisionCore& B)
 {
+    if (!A.IsBox() && !B.IsBox())
+    {
+        // Two round shapes (an aggro sphere and a capsule): only the gap is needed, worked out as SeparateRound
+        // does, without the normal and the contact points.
+        const FClosestPoints Closest =
+            ClosestPointsSegments(A.SegmentStart(), A.SegmentEnd(), B.SegmentStart(), B.SegmentEnd());
+        return FMath::Sqrt(Closest.DistSquared) - A.Radius - B.Radius <= CollisionTolerance::ContactGap;
+    }
     return ComputeSeparation(A, B).Gap <= CollisionTolerance::ContactGap;
 }
 

@@ -20,11 +20,6 @@ void FSpatialHashGrid::Init(float InCellSize)
     InvCellSize = 1.0f / InCellSize;
 }
 
-FCellRange FSpatialHashGrid::RangeOf(const FBox& Bounds) const
-{
-    return CellRangeOf(Bounds, InvCellSize);
-}
-
 void FSpatialHashGrid::FCell::Add(int32 Item)
 {
     if (NumItems < NumInline)

@@ -16,7 +16,7 @@ public:
     float GetCellSize() const { return CellSize; }
     bool IsEmpty() const { return NumEntries == 0; }
 
-    FCellRange RangeOf(const FBox& Bounds) const;
+    FCellRange RangeOf(const FBox& Bounds) const { return CellRangeOf(Bounds, InvCellSize); }
     void Insert(int32 Item, const FCellRange& Range);
     void Remove(int32 Item, const FCellRange& Range);
     // Files Item under To instead of From, touching only the cells that are in one range but not the other.

@@ -1,11 +1,14 @@
 // The broadphase must find exactly what testing every body would. A world of spheres and world-aligned boxes of
-// every size (so bodies span one cell, many cells or sit in coarser grids) keeps changing: bodies move a little or
-// jump far, change shape, leave and arrive. After each round, overlaps and traces are checked against answers the
-// test works out itself in double precision by looking at every body, and sweeps against the same sweep run on
-// each body alone.
+// every size (so bodies span one cell, many cells or sit in coarser grids) and of several object types, some of
+// which only overlap, keeps changing: bodies move a little or jump far, change shape, type and responses, have
+// their collision turned off and on, leave and arrive. After each round, overlaps (for any type, for one type, for
+// blocking bodies only) and traces are checked against answers the test works out itself in double precision by
+// looking at every body, and sweeps against the same sweep run on each body alone.
 #include "CollisionTestScene.h"
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace
 {
@@ -17,6 +20,12 @@ struct FReferenceBody
     FVector Center;
     FVector HalfExtent;  // boxes
     float Radius = 0.0f; // spheres
+    ECollisionChannel ObjectType = ECC_WorldStatic;
+    // Overlaps every channel instead of blocking it (a trigger): traces and sweeps pass through.
+    bool bOverlapOnly = false;
+    bool bQueryEnabled = true;
+
+    bool Blocks() const { return bQueryEnabled && !bOverlapOnly; }
 
     FCollisionShape Shape() const
     {
@@ -111,6 +120,28 @@ public:
             RandomizeSize(Body);
             World.Scene.SetShape(Body.Id, Body.Shape());
         }
+        // Settings that refile a moving body: between the blocking and the overlap-only grids, between object
+        // types, out of the broadphase and back.
+        for (int32 I = 0; I < 15; ++I)
+        {
+            FReferenceBody& Body = Bodies[Random.RandRange(0, Bodies.Num() - 1)];
+            switch (Random.RandRange(0, 2))
+            {
+                case 0:
+                    Body.bOverlapOnly = !Body.bOverlapOnly;
+                    World.Scene.SetResponses(Body.Id, ResponsesOf(Body));
+                    break;
+                case 1:
+                    Body.ObjectType = RandomType();
+                    World.Scene.SetObjectType(Body.Id, Body.ObjectType);
+                    break;
+                default:
+                    Body.bQueryEnabled = !Body.bQueryEnabled;
+                    World.Scene.SetCollisionEnabled(Body.Id, Body.bQueryEnabled ? ECollisionEnabled::QueryOnly
+                                                                                : ECollisionEnabled::NoCollision);
+                    break;
+            }
+        }
         for (int32 I = 0; I < 20; ++I)
         {
             const int32 Index = Random.RandRange(0, Bodies.Num() - 1);
@@ -128,11 +159,18 @@ public:
         return FVector(Random.FRandRange(-4000, 4000), Random.FRandRange(-4000, 4000), Random.FRandRange(-400, 400));
     }
 
+    static constexpr ECollisionChannel Types[] = {ECC_WorldStatic, ECC_WorldDynamic, ECC_Pawn, ECC_PhysicsBody};
+
     FRandomStream Random;
     FCollisionTestScene World;
     TArray<FReferenceBody> Bodies;
 
 private:
+    ECollisionChannel RandomType() { return Types[Random.RandRange(0, int32(std::size(Types)) - 1)]; }
+    static FCollisionResponseContainer ResponsesOf(const FReferenceBody& Body)
+    {
+        return FCollisionResponseContainer(Body.bOverlapOnly ? ECR_Overlap : ECR_Block);
+    }
     void RandomizeSize(FReferenceBody& Body)
     {
         const float Pick = Random.FRand();
@@ -155,7 +193,13 @@ private:
         Body.bStatic = Random.RandBool();
         Body.Center = RandomLocation();
         RandomizeSize(Body);
-        Body.Id = World.AddBody(Body.Shape(), FTransform(Body.Center), Body.bStatic);
+        Body.ObjectType = RandomType();
+        Body.bOverlapOnly = Random.FRand() < 0.3f;
+        Body.Id = World.AddBody(Body.Shape(), FTransform(Body.Center), Body.bStatic, 0, Body.ObjectType);
+        if (Body.bOverlapOnly)
+        {
+            World.Scene.SetResponses(Body.Id, ResponsesOf(Body));
+        }
         Bodies.Add(Body);
     }
 };
@@ -166,11 +210,28 @@ constexpr double Ambiguous = 0.02;
 
 TEST(BroadPhaseTest, OverlapsMatchEveryBodyTestedInTurn)
 {
+    // Queriers: one that overlaps everything, one that looks for a single object type (an aggro sphere looking for
+    // pawns), one that asks for blocking bodies only.
+    struct FQuerier
+    {
+        const char* Name;
+        ECollisionChannel OnlyType; // ECC_MAX: every type
+        ECollisionResponse MinResponse;
+    };
+    const FQuerier Queriers[] = {
+        {"every type", ECC_MAX, ECR_Overlap}, {"pawns only", ECC_Pawn, ECR_Overlap}, {"blocking", ECC_MAX, ECR_Block}};
     FChangingWorld Changing(77);
     for (int32 Round = 0; Round < 6; ++Round)
     {
         for (int32 Query = 0; Query < 150; ++Query)
         {
+            const FQuerier& Querier = Queriers[Query % int32(std::size(Queriers))];
+            FCollisionQueryFilter Filter;
+            if (Querier.OnlyType != ECC_MAX)
+            {
+                Filter.QuerierResponses.SetAllChannels(ECR_Ignore);
+                Filter.QuerierResponses.SetResponse(Querier.OnlyType, ECR_Overlap);
+            }
             const FVector Center = Changing.RandomLocation();
             // Some queries are as large as an aggro sphere: they read coarser cells than the bodies' own.
             const float Radius = Changing.Random.FRandRange(1, Query % 10 == 0 ? 3000 : 600);
@@ -178,7 +239,14 @@ TEST(BroadPhaseTest, OverlapsMatchEveryBodyTestedInTurn)
             TArray<FBodyId> Unsure;
             for (const FReferenceBody& Body : Changing.Bodies)
             {
+                const bool bWanted = Body.bQueryEnabled &&
+                                     (Querier.OnlyType == ECC_MAX || Body.ObjectType == Querier.OnlyType) &&
+                                     (Querier.MinResponse == ECR_Overlap || !Body.bOverlapOnly);
                 const double Gap = SignedGap(Body, FDouble3(Center)) - Radius;
+                if (!bWanted)
+                {
+                    continue;
+                }
                 if (std::fabs(Gap) < Ambiguous)
                 {
                     Unsure.Add(Body.Id);
@@ -189,9 +257,10 @@ TEST(BroadPhaseTest, OverlapsMatchEveryBodyTestedInTurn)
                 }
             }
             Expected.Sort();
-            TArray<FBodyId> Found = Changing.World.Overlaps(FCollisionShape::MakeSphere(Radius), FTransform(Center));
+            TArray<FBodyId> Found = Changing.World.Overlaps(FCollisionShape::MakeSphere(Radius), FTransform(Center),
+                                                            Querier.MinResponse, Filter);
             Found.RemoveAll([&](FBodyId Id) { return Unsure.Contains(Id); });
-            ASSERT_EQ(Found, Expected) << "round " << Round << " query " << Query;
+            ASSERT_EQ(Found, Expected) << Querier.Name << ", round " << Round << " query " << Query;
         }
         Changing.ChangeRound();
     }
@@ -213,7 +282,7 @@ TEST(BroadPhaseTest, TracesMatchEveryBodyTestedInTurn)
             FBodyId BestId = InvalidBodyId;
             for (const FReferenceBody& Body : Changing.Bodies)
             {
-                const double Entry = RayEntry(Body, O, D, Length);
+                const double Entry = Body.Blocks() ? RayEntry(Body, O, D, Length) : -1.0;
                 if (Entry < 0.0)
                 {
                     continue;
@@ -268,7 +337,7 @@ TEST(BroadPhaseTest, SweepsMatchEachBodySweptAlone)
             FBodyId BestId = InvalidBodyId;
             for (const FReferenceBody& Body : Changing.Bodies)
             {
-                if (!Swept.Intersect(Changing.World.Scene.GetBodyBounds(Body.Id)))
+                if (!Body.Blocks() || !Swept.Intersect(Changing.World.Scene.GetBodyBounds(Body.Id)))
                 {
                     continue;
                 }
@@ -361,4 +430,66 @@ TEST(BroadPhaseTest, FarFlungAndHugeBodiesAreFound)
     EXPECT_TRUE(World.Overlaps(FCollisionShape::MakeSphere(10), FTransform(FVector(3000, 4400, 0))).IsEmpty());
     EXPECT_EQ(World.Overlaps(FCollisionShape::MakeSphere(10), FTransform(FVector(-200000, 1400, 0))),
               TArray<FBodyId>{Aggro});
+}
+
+TEST(BroadPhaseTest, ChangedSettingsRefileAMovingBody)
+{
+    // One moving body goes through the settings that file it elsewhere; after each step every kind of query looks
+    // for it where it is: a trace and an overlap for blocking bodies (which read the blocking grids only), an
+    // overlap for any type and one for pawns only (which read a grid only where it holds a type they look for).
+    FCollisionTestScene World;
+    FVector Where(0, 0, 0);
+    const FBodyId Body = World.AddBody(FCollisionShape::MakeSphere(50), FTransform(Where), false, 0, ECC_WorldDynamic);
+    FCollisionQueryFilter PawnsOnly;
+    PawnsOnly.QuerierResponses.SetAllChannels(ECR_Ignore);
+    PawnsOnly.QuerierResponses.SetResponse(ECC_Pawn, ECR_Overlap);
+    struct FStep
+    {
+        const char* Name;
+        std::function<void()> Change;
+        bool bTraced;
+        bool bBlockingFound;
+        bool bAnyFound;
+        bool bPawnFound;
+    };
+    const FStep Steps[] = {
+        {"added, blocking", [] {}, true, true, true, false},
+        {"overlaps only", [&] { World.Scene.SetResponses(Body, FCollisionResponseContainer(ECR_Overlap)); }, false,
+         false, true, false},
+        {"a pawn", [&] { World.Scene.SetObjectType(Body, ECC_Pawn); }, false, false, true, true},
+        {"grown into the coarse grids", [&] { World.Scene.SetShape(Body, FCollisionShape::MakeSphere(3000)); }, false,
+         false, true, true},
+        {"blocking again", [&] { World.Scene.SetResponses(Body, FCollisionResponseContainer(ECR_Block)); }, true, true,
+         true, true},
+        {"shrunk back", [&] { World.Scene.SetShape(Body, FCollisionShape::MakeSphere(50)); }, true, true, true, true},
+        {"collision off", [&] { World.Scene.SetCollisionEnabled(Body, ECollisionEnabled::NoCollision); }, false, false,
+         false, false},
+        {"moved while off, then on",
+         [&]
+         {
+             Where = FVector(5000, -3000, 200);
+             World.Scene.SetTransform(Body, FTransform(Where));
+             World.Scene.SetCollisionEnabled(Body, ECollisionEnabled::QueryOnly);
+         },
+         true, true, true, true},
+        {"a world-dynamic body again", [&] { World.Scene.SetObjectType(Body, ECC_WorldDynamic); }, true, true, true,
+         false},
+        {"removed", [&] { World.Scene.RemoveBody(Body); }, false, false, false, false},
+    };
+    const TArray<FBodyId> Just{Body};
+    const TArray<FBodyId> None;
+    for (const FStep& Step : Steps)
+    {
+        Step.Change();
+        FSceneHit Hit;
+        EXPECT_EQ(World.Trace(Where - FVector(500, 0, 0), Where + FVector(500, 0, 0), Hit), Step.bTraced) << Step.Name;
+        const FCollisionShape Probe = FCollisionShape::MakeSphere(10);
+        EXPECT_EQ(World.Overlaps(Probe, FTransform(Where), ECR_Block), Step.bBlockingFound ? Just : None) << Step.Name;
+        EXPECT_EQ(World.Overlaps(Probe, FTransform(Where)), Step.bAnyFound ? Just : None) << Step.Name;
+        EXPECT_EQ(World.Overlaps(Probe, FTransform(Where), ECR_Overlap, PawnsOnly), Step.bPawnFound ? Just : None)
+            << Step.Name;
+        // Nothing is left where the body was before it moved.
+        EXPECT_TRUE(World.Overlaps(Probe, FTransform(FVector(0, 0, 0))).IsEmpty() || Where == FVector(0, 0, 0))
+            << Step.Name;
+    }
 }
