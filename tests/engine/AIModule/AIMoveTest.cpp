@@ -149,6 +149,12 @@ TEST_F(AIMoveTest, TheAcceptanceRadiusAndItsDefault)
     const APawn* Pawn = Controller->GetPawn();
     ATargetPoint* Point = Spawn<ATargetPoint>(ATargetPoint::StaticClass(), FVector(30.0f, 0.0f, 0.0f));
     ACharacter* Other = Spawn<ACharacter>(ACharacter::StaticClass(), FVector(60.0f, 0.0f, AgentHalfHeight + 1.0f));
+    // Boxes 100 away on the floor: a box's radius is its larger horizontal half-extent.
+    AddBox(FVector(100.0f, 0.0f, 5.0f), FVector(10.0f, 40.0f, 5.0f));
+    ABlockingBox* NarrowBox = Cast<ABlockingBox>(World->GetActors().Last());
+    AddBox(FVector(0.0f, -100.0f, 5.0f), FVector(70.0f, 10.0f, 5.0f));
+    ABlockingBox* WideBox = Cast<ABlockingBox>(World->GetActors().Last());
+    ASSERT_TRUE(NarrowBox && WideBox);
     World->BeginPlay();
     using R = EPathFollowingRequestResult::Type;
     const R At = EPathFollowingRequestResult::AlreadyAtGoal;
@@ -170,6 +176,9 @@ TEST_F(AIMoveTest, TheAcceptanceRadiusAndItsDefault)
         // Two characters: both capsules count (34 + 34 = 68 >= 60).
         {"character at 60, -1, overlap", [&] { return Controller->MoveToActor(Other); }, At, 2.0f * AgentRadius},
         {"character at 60, -1, no overlap", [&] { return Controller->MoveToActor(Other, -1.0f, false); }, Moves, 0.0f},
+        // 34 + 40 < 100; 34 + 70 >= 100.
+        {"box of 40 at 100, -1, overlap", [&] { return Controller->MoveToActor(NarrowBox); }, Moves, 74.0f},
+        {"box of 70 at 100, -1, overlap", [&] { return Controller->MoveToActor(WideBox); }, At, 104.0f},
         // A location has no radius of its own: 10 + 34.
         {"location at 40, 10, overlap",
          [&] { return Controller->MoveToLocation(Origin + FVector(40.0f, 0.0f, 0.0f), 10.0f); }, At, 44.0f},
@@ -275,6 +284,50 @@ TEST_F(AIMoveTest, MoveToActorFollowsAGoalThatMoves)
     ASSERT_EQ(Controller->MoveResults.Num(), 1);
     EXPECT_EQ(Controller->MoveResults[0], EPathFollowingResult::Success);
     EXPECT_LE(Distance2D(Controller->GetPawn()->GetActorLocation(), Moved), AgentRadius + 1.0f);
+}
+
+TEST_F(AIMoveTest, ARequestRepeatedEveryFrameKeepsItsPathUntilTheGoalMoves)
+{
+    BuildNavigation();
+    AAITestController* Controller = SpawnAgent(-800.0f, 0.0f);
+    ATargetPoint* Goal = Spawn<ATargetPoint>(ATargetPoint::StaticClass(), FVector(800.0f, 0.0f, 0.0f));
+    World->BeginPlay();
+    UPathFollowingComponent* Following = Controller->GetPathFollowingComponent();
+
+    // The way a behaviour asks: the same request before every frame. Each one counts as a request of its own, and
+    // the path found for the first is followed on.
+    ASSERT_EQ(Controller->MoveToActor(Goal), EPathFollowingRequestResult::RequestSuccessful);
+    const TArray<FVector> FirstPath = Following->GetPath();
+    const uint32 FirstId = Following->GetCurrentRequestId();
+    for (int32 Frame = 1; Frame <= 20; ++Frame)
+    {
+        World->Tick(FrameTime);
+        ASSERT_EQ(Controller->MoveToActor(Goal), EPathFollowingRequestResult::RequestSuccessful);
+        EXPECT_EQ(Following->GetCurrentRequestId(), FirstId + uint32(Frame));
+        EXPECT_EQ(Following->GetGoalActor(), Goal);
+    }
+    EXPECT_EQ(Following->GetPath(), FirstPath);
+
+    // The goal moves far: the repeated request still follows it, on a path to where it is now.
+    const FVector Moved(600.0f, 900.0f, 0.0f);
+    Goal->SetActorLocation(Moved);
+    ASSERT_EQ(Controller->MoveToActor(Goal), EPathFollowingRequestResult::RequestSuccessful);
+    World->Tick(FrameTime);
+    EXPECT_LE(Distance2D(Following->GetPath().Last(), Moved), 1.0f);
+    EXPECT_EQ(Controller->GetMoveGoalLocation(), Moved);
+
+    // A location within the same-goal tolerance keeps the path; one beyond it gets its own.
+    const FVector Place(800.0f, -600.0f, 0.0f);
+    ASSERT_EQ(Controller->MoveToLocation(Place), EPathFollowingRequestResult::RequestSuccessful);
+    const TArray<FVector> PlacePath = Following->GetPath();
+    EXPECT_EQ(Following->GetGoalActor(), nullptr);
+    ASSERT_EQ(Controller->MoveToLocation(Place + FVector(0.5f, 0.0f, 0.0f)),
+              EPathFollowingRequestResult::RequestSuccessful);
+    EXPECT_EQ(Following->GetPath(), PlacePath);
+    const FVector Further = Place + FVector(0.0f, 300.0f, 0.0f);
+    ASSERT_EQ(Controller->MoveToLocation(Further), EPathFollowingRequestResult::RequestSuccessful);
+    EXPECT_LE(Distance2D(Following->GetPath().Last(), Further), 1.0f);
+    EXPECT_TRUE(Controller->MoveResults.IsEmpty());
 }
 
 TEST_F(AIMoveTest, RequestsReplaceEachOtherAndStoppedMovesReportWhy)

@@ -1,6 +1,8 @@
 #include "TestClasses.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 TEST(ObjectLifetimeTest, DefaultSubobjectsBelongToTheirOuter)
 {
@@ -29,7 +31,7 @@ TEST(ObjectLifetimeTest, CollectionFreesAndClearsReferences)
     const int32 Before = GetNumObjects();
 
     Doomed->MarkPendingKill();
-    EXPECT_FALSE(Weak.IsValid()); // pending kill reads as gone at once
+    EXPECT_FALSE(Weak.IsValid());   // pending kill reads as gone at once
     EXPECT_EQ(CollectGarbage(), 2); // the object and its component
     EXPECT_EQ(GetNumObjects(), Before - 2);
     EXPECT_EQ(Holder->ObjectRef, nullptr);
@@ -53,6 +55,91 @@ TEST(ObjectLifetimeTest, NamesAndPaths)
     EXPECT_EQ(Named->GetOutermost(), Package);
 }
 
+TEST(ObjectLifetimeTest, UnnamedObjectsAreNumberedByClassAndNeverReuseANumber)
+{
+    UPackage* Package = CreatePackage(nullptr, TEXT("/Temp/Numbered"));
+    // The number that follows the class name, checked against the whole text it should have.
+    auto NumberOf = [](const UObject* Object, const TCHAR* ClassName)
+    {
+        const FString Name = Object->GetName();
+        const int32 Number = std::stoi(std::wstring(*Name).substr(std::wstring(ClassName).size() + 1));
+        EXPECT_EQ(Name, FString::Printf(TEXT("%s_%d"), ClassName, Number));
+        return Number;
+    };
+    const int32 First = NumberOf(NewObject<UTestDerived>(Package), TEXT("TestDerived"));
+    // A name taken by hand is passed over.
+    NewObject<UTestDerived>(Package, UTestDerived::StaticClass(),
+                            FName(*FString::Printf(TEXT("TestDerived_%d"), First + 1)));
+    TArray<UTestDerived*> Live;
+    std::set<int32> Used = {First, First + 1};
+    for (int32 Round = 0; Round < 3; ++Round)
+    {
+        // Numbers run across the digit boundaries, and destroying objects frees no number for later ones.
+        for (int32 I = 0; I < 60; ++I)
+        {
+            Live.Add(NewObject<UTestDerived>(Package));
+            EXPECT_TRUE(Used.insert(NumberOf(Live.Last(), TEXT("TestDerived"))).second);
+        }
+        TArray<UTestDerived*> Kept;
+        for (int32 I = 0; I < Live.Num(); ++I)
+        {
+            if (I % 2 == 0)
+            {
+                Live[I]->MarkPendingKill();
+            }
+            else
+            {
+                Kept.Add(Live[I]);
+            }
+        }
+        CollectGarbage();
+        Live = Kept;
+    }
+    EXPECT_EQ(*Used.begin(), First);
+    EXPECT_EQ(*Used.rbegin(), First + 181);
+    // Another class counts on its own.
+    EXPECT_TRUE(NewObject<UTestObject>(Package)->GetName().StartsWith(TEXT("TestObject_")));
+}
+
+TEST(ObjectLifetimeTest, ChildOfFollowsChangesOfTheSuperChain)
+{
+    // Root <- Middle <- Leaf, and an unrelated Other; then Middle is moved under Other.
+    UStruct* Root = NewObject<UStruct>(GetTransientPackage());
+    UStruct* Middle = NewObject<UStruct>(GetTransientPackage());
+    UStruct* Leaf = NewObject<UStruct>(GetTransientPackage());
+    UStruct* Other = NewObject<UStruct>(GetTransientPackage());
+    Middle->SetSuperStruct(Root);
+    Leaf->SetSuperStruct(Middle);
+    const struct
+    {
+        const UStruct* Struct;
+        const UStruct* Base;
+        bool bBefore;
+        bool bAfter;
+    } Cases[] = {
+        {Leaf, Leaf, true, true},      {Leaf, Middle, true, true},   {Leaf, Root, true, false},
+        {Leaf, Other, false, true},    {Middle, Leaf, false, false}, {Root, Leaf, false, false},
+        {Root, Middle, false, false},  {Other, Root, false, false},  {Middle, Other, false, true},
+        {Leaf, nullptr, false, false},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Case.Struct->IsChildOf(Case.Base), Case.bBefore);
+    }
+    Middle->SetSuperStruct(Other);
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Case.Struct->IsChildOf(Case.Base), Case.bAfter);
+    }
+    // Objects of a deep engine-made class chain.
+    UObject* Derived = NewObject<UTestDerived>();
+    EXPECT_TRUE(Derived->IsA(UObject::StaticClass()));
+    EXPECT_TRUE(Derived->IsA(UTestObject::StaticClass()));
+    EXPECT_FALSE(Derived->IsA(UTestComponent::StaticClass()));
+    EXPECT_FALSE(NewObject<UTestObject>()->IsA(UTestDerived::StaticClass()));
+    EXPECT_FALSE(Derived->IsA(nullptr));
+}
+
 TEST(ObjectLifetimeTest, CastsFollowTheClassChain)
 {
     UTestDerived* Derived = NewObject<UTestDerived>();
@@ -70,7 +157,6 @@ TEST(ObjectLifetimeTest, CastsFollowTheClassChain)
 TEST(ObjectLifetimeDeathTest, CheckedCastsOfTheWrongClassAreFatal)
 {
     UObject* Plain = NewObject<UTestObject>(GetTransientPackage(), UTestObject::StaticClass(), FName(TEXT("Plain")));
-    EXPECT_DEATH(CastChecked<UTestDerived>(Plain),
-                 "Cast of TestObject /Engine/Transient.Plain to TestDerived failed");
+    EXPECT_DEATH(CastChecked<UTestDerived>(Plain), "Cast of TestObject /Engine/Transient.Plain to TestDerived failed");
     EXPECT_DEATH(CastChecked<UTestDerived>(static_cast<UObject*>(nullptr)), "Cast of nullptr to TestDerived failed");
 }

@@ -93,4 +93,25 @@ TEST_F(AttachmentTest, ACameraUsingTheControlRotationTurnsWithTheViewAndCarriesI
     Character->SetActorLocation(FVector(50.0f, 0.0f, 100.0f));
     EXPECT_TRUE(NearlyEqual(Camera->GetComponentLocation(), FVector(50.0f, 0.0f, 184.0f)));
     EXPECT_EQ(Camera->GetComponentRotation(), View);
+
+    // Views set in turn, each again as it was, and back: the camera and what it carries take each one.
+    const FRotator Other(10.0f, -45.0f, 0.0f);
+    for (const FRotator& Next : {View, Other, Other, View, View, Other})
+    {
+        Controller->SetControlRotation(Next);
+        EXPECT_EQ(Camera->GetComponentRotation(), Next);
+        EXPECT_TRUE(NearlyEqual(Camera->GetForwardVector(), Next.Vector()));
+        EXPECT_TRUE(NearlyEqual(Held->GetComponentLocation(), FVector(50.0f, 0.0f, 184.0f) + Next.Vector() * 100.0f));
+    }
+    // The same view set again after the camera's offset was changed in place puts the camera at the new offset.
+    Camera->RelativeLocation = FVector(0.0f, 0.0f, 60.0f);
+    Controller->SetControlRotation(Other);
+    EXPECT_TRUE(NearlyEqual(Camera->GetComponentLocation(), FVector(50.0f, 0.0f, 160.0f)));
+    EXPECT_TRUE(NearlyEqual(Held->GetComponentLocation(), FVector(50.0f, 0.0f, 160.0f) + Other.Vector() * 100.0f));
+    // A new controller brings its own view.
+    APlayerController* NewController = Spawn<APlayerController>();
+    NewController->Possess(Character);
+    EXPECT_EQ(Camera->GetComponentRotation(), NewController->GetControlRotation());
+    EXPECT_TRUE(NearlyEqual(Held->GetComponentLocation(),
+                            FVector(50.0f, 0.0f, 160.0f) + NewController->GetControlRotation().Vector() * 100.0f));
 }

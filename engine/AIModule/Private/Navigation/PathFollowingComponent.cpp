@@ -18,44 +18,52 @@ UClass* Z_Construct_UClass_UPathFollowingComponent()
 
 namespace
 {
-// The collision shape of an actor's root, when it has one.
-bool GetRootShape(const AActor* Actor, FCollisionShape& OutShape)
+// The horizontal radius of an actor's collision (its root's sphere or capsule radius, or the larger horizontal
+// half-extent of a box) and half its height; both 0 without a shape. One read of the shape serves both, as a move
+// request asks for both every frame.
+struct FCollisionExtent
+{
+    float Radius = 0.0f;
+    float HalfHeight = 0.0f;
+};
+
+FCollisionExtent GetCollisionExtent(const AActor* Actor)
 {
     const UPrimitiveComponent* Root = Actor ? Cast<UPrimitiveComponent>(Actor->GetRootComponent()) : nullptr;
+    FCollisionShape Shape;
     FVector Center;
-    return Root && Root->GetBodyShape(OutShape, Center);
-}
-
-// The horizontal radius of an actor's collision: its root's sphere or capsule radius, or the larger horizontal
-// half-extent of a box; 0 without a shape.
-float GetCollisionRadius(const AActor* Actor)
-{
-    FCollisionShape Shape;
-    if (!GetRootShape(Actor, Shape))
+    if (!Root || !Root->GetBodyShape(Shape, Center))
     {
-        return 0.0f;
-    }
-    return Shape.Type == FCollisionShape::EType::Box ? FMath::Max(Shape.HalfExtent.X, Shape.HalfExtent.Y)
-                                                     : Shape.Radius;
-}
-
-// Half of an actor's collision height; 0 without a shape.
-float GetCollisionHalfHeight(const AActor* Actor)
-{
-    FCollisionShape Shape;
-    if (!GetRootShape(Actor, Shape))
-    {
-        return 0.0f;
+        return FCollisionExtent();
     }
     switch (Shape.Type)
     {
         case FCollisionShape::EType::Box:
-            return Shape.HalfExtent.Z;
+            return {FMath::Max(Shape.HalfExtent.X, Shape.HalfExtent.Y), Shape.HalfExtent.Z};
         case FCollisionShape::EType::Capsule:
-            return Shape.HalfHeight;
+            return {Shape.Radius, Shape.HalfHeight};
         default:
-            return Shape.Radius;
+            return {Shape.Radius, Shape.Radius};
     }
+}
+
+// The effective acceptance radius of Request for a pawn of collision radius PawnRadius.
+float EffectiveAcceptanceRadius(float PawnRadius, const FAIMoveRequest& Request)
+{
+    float Radius =
+        Request.AcceptanceRadius < 0.0f ? UPathFollowingComponent::DefaultAcceptanceRadius : Request.AcceptanceRadius;
+    if (Request.bStopOnOverlap)
+    {
+        Radius += PawnRadius + GetCollisionExtent(Request.GoalActor).Radius;
+    }
+    return Radius;
+}
+
+// Whether a pawn at PawnLocation, of half height PawnHalfHeight, is within Radius of Goal.
+bool IsAt(const FVector& PawnLocation, float PawnHalfHeight, const FVector& Goal, float Radius)
+{
+    const FVector Delta = Goal - PawnLocation;
+    return Delta.Size2D() <= Radius && FMath::Abs(Delta.Z) <= PawnHalfHeight + Radius;
 }
 
 FVector Horizontal(const FVector& V)
@@ -92,22 +100,12 @@ FVector UPathFollowingComponent::GetGoalLocation() const
 
 float UPathFollowingComponent::GetEffectiveAcceptanceRadius(const APawn* Pawn, const FAIMoveRequest& Request)
 {
-    float Radius = Request.AcceptanceRadius < 0.0f ? DefaultAcceptanceRadius : Request.AcceptanceRadius;
-    if (Request.bStopOnOverlap)
-    {
-        Radius += GetCollisionRadius(Pawn) + GetCollisionRadius(Request.GoalActor);
-    }
-    return Radius;
+    return EffectiveAcceptanceRadius(GetCollisionExtent(Pawn).Radius, Request);
 }
 
 bool UPathFollowingComponent::IsPawnAt(const APawn* Pawn, const FVector& Goal, float Radius)
 {
-    if (!Pawn)
-    {
-        return false;
-    }
-    const FVector Delta = Goal - Pawn->GetActorLocation();
-    return Delta.Size2D() <= Radius && FMath::Abs(Delta.Z) <= GetCollisionHalfHeight(Pawn) + Radius;
+    return Pawn && IsAt(Pawn->GetActorLocation(), GetCollisionExtent(Pawn).HalfHeight, Goal, Radius);
 }
 
 bool UPathFollowingComponent::FindPathTo(const FVector& Start, const FVector& Goal, bool bInUsePathfinding,
@@ -146,8 +144,10 @@ EPathFollowingRequestResult::Type UPathFollowingComponent::RequestMove(const FAI
         }
         Goal = Projected;
     }
-    const float Radius = GetEffectiveAcceptanceRadius(Pawn, Request);
-    if (IsPawnAt(Pawn, Goal, Radius))
+    const FCollisionExtent PawnExtent = GetCollisionExtent(Pawn);
+    const FVector PawnLocation = Pawn->GetActorLocation();
+    const float Radius = EffectiveAcceptanceRadius(PawnExtent.Radius, Request);
+    if (IsAt(PawnLocation, PawnExtent.HalfHeight, Goal, Radius))
     {
         // Already there: the move under way (if any) is replaced by none.
         ClearMove();
@@ -161,8 +161,7 @@ EPathFollowingRequestResult::Type UPathFollowingComponent::RequestMove(const FAI
                            : (!bHasGoalActor && FVector::Dist(GoalLocation, Goal) <= SameGoalTolerance));
     if (!bSameGoal)
     {
-        const FVector Start = Pawn->GetActorLocation();
-        if (!FindPathTo(Start, Goal, Request.bUsePathfinding, PathScratch))
+        if (!FindPathTo(PawnLocation, Goal, Request.bUsePathfinding, PathScratch))
         {
             ClearMove();
             return EPathFollowingRequestResult::Failed;
@@ -170,7 +169,7 @@ EPathFollowingRequestResult::Type UPathFollowingComponent::RequestMove(const FAI
         // A goal off the connected floors: the path ends at the nearest point there is; being there is being at
         // the goal.
         const bool bEndsShort = (PathScratch.Last() - Goal).Size2D() > SameGoalTolerance;
-        if (bEndsShort && IsPawnAt(Pawn, PathScratch.Last(), Radius))
+        if (bEndsShort && IsAt(PawnLocation, PawnExtent.HalfHeight, PathScratch.Last(), Radius))
         {
             ClearMove();
             return EPathFollowingRequestResult::AlreadyAtGoal;
@@ -179,8 +178,9 @@ EPathFollowingRequestResult::Type UPathFollowingComponent::RequestMove(const FAI
         NextPathIndex = FMath::Min(1, Path.Num() - 1);
         bPathEndsShort = bEndsShort;
         PathGoalLocation = Goal;
+        // The same goal is held already.
+        GoalActor = Request.GoalActor;
     }
-    GoalActor = Request.GoalActor;
     bHasGoalActor = Request.GoalActor != nullptr;
     GoalLocation = Goal;
     AcceptanceRadius = Radius;
@@ -231,7 +231,7 @@ void UPathFollowingComponent::AdvancePathIndex(const FVector& PawnLocation)
     }
 }
 
-bool UPathFollowingComponent::HasPassedLastPoint(const APawn* Pawn, const FVector& PawnLocation) const
+bool UPathFollowingComponent::HasPassedLastPoint(float PawnRadius, const FVector& PawnLocation) const
 {
     if (Path.Num() < 2 || NextPathIndex != Path.Num() - 1)
     {
@@ -247,7 +247,7 @@ bool UPathFollowingComponent::HasPassedLastPoint(const APawn* Pawn, const FVecto
     const FVector Along = Horizontal(End - From).GetSafeNormal();
     const FVector Offset = Horizontal(PawnLocation - End);
     const float Sideways = (Offset - Along * FVector::DotProduct(Offset, Along)).Size();
-    return Sideways <= FMath::Max(GetCollisionRadius(Pawn), PathPointReachRadius);
+    return Sideways <= FMath::Max(PawnRadius, PathPointReachRadius);
 }
 
 void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType,
@@ -284,14 +284,15 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
             PathGoalLocation = GoalLocation;
         }
     }
-    if (IsPawnAt(Pawn, GoalLocation, AcceptanceRadius) ||
-        (bPathEndsShort && IsPawnAt(Pawn, Path.Last(), AcceptanceRadius)))
+    const FCollisionExtent PawnExtent = GetCollisionExtent(Pawn);
+    if (IsAt(PawnLocation, PawnExtent.HalfHeight, GoalLocation, AcceptanceRadius) ||
+        (bPathEndsShort && IsAt(PawnLocation, PawnExtent.HalfHeight, Path.Last(), AcceptanceRadius)))
     {
         FinishMove(EPathFollowingResult::Success);
         return;
     }
     AdvancePathIndex(PawnLocation);
-    if (HasPassedLastPoint(Pawn, PawnLocation))
+    if (HasPassedLastPoint(PawnExtent.Radius, PawnLocation))
     {
         FinishMove(EPathFollowingResult::Success);
         return;

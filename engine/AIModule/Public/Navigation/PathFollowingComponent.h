@@ -138,7 +138,8 @@ private:
     bool FindPathTo(const FVector& Start, const FVector& Goal, bool bUsePathfinding, TArray<FVector>& OutPath) const;
     // Moves on to the next point while the pawn is at or past the current one.
     void AdvancePathIndex(const FVector& PawnLocation);
-    bool HasPassedLastPoint(const APawn* Pawn, const FVector& PawnLocation) const;
+    // Whether a pawn of collision radius PawnRadius has gone past the path's last point.
+    bool HasPassedLastPoint(float PawnRadius, const FVector& PawnLocation) const;
     // Ends the move under way without a report; FinishMove ends it with one.
     void ClearMove();
     void FinishMove(EPathFollowingResult::Type Result);

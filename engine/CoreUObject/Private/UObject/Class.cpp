@@ -115,21 +115,10 @@ void UStruct::LinkReferenceSlots()
     }
 }
 
-namespace
-{
-// Raised whenever a struct's super changes, so every chain of supers made before is made again on its next use.
-constinit uint32 GSuperChainVersion = 1;
-} // namespace
-
-uint32 UStruct::GetCurrentSuperChainVersion()
-{
-    return GSuperChainVersion;
-}
-
 void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
     SuperStruct = NewSuperStruct;
-    ++GSuperChainVersion;
+    ++CurrentSuperChainVersion;
 }
 
 const TArray<const UStruct*>& UStruct::RebuildSuperChain() const
@@ -140,7 +129,7 @@ const TArray<const UStruct*>& UStruct::RebuildSuperChain() const
         SuperChain.Add(Struct);
     }
     std::reverse(SuperChain.begin(), SuperChain.end());
-    SuperChainVersion = GSuperChainVersion;
+    SuperChainVersion = CurrentSuperChainVersion;
     return SuperChain;
 }
 

@@ -10,12 +10,6 @@
 // ----------------------------------------------------------------------------------------------------------------
 // UObjectBaseUtility
 
-bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
-{
-    const UClass* Class = GetClass();
-    return Class && Class->IsChildOf(SomeBase);
-}
-
 FString UObjectBaseUtility::GetPathName(const UObject* StopOuter) const
 {
     if (this == StopOuter)
@@ -291,14 +285,50 @@ UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, 
     return Object;
 }
 
+namespace
+{
+// Writes Text, "_" and Number in decimal into Out, null-terminated: "BP_Projectile_C_12".
+void FormatNumberedName(const TCHAR* Text, int32 Number, TArray<TCHAR>& Out)
+{
+    Out.Reset();
+    for (const TCHAR* Char = Text; *Char; ++Char)
+    {
+        Out.Add(*Char);
+    }
+    Out.Add(TEXT('_'));
+    int64 Value = Number;
+    if (Value < 0)
+    {
+        Out.Add(TEXT('-'));
+        Value = -Value;
+    }
+    TCHAR Digits[20];
+    int32 NumDigits = 0;
+    do
+    {
+        Digits[NumDigits++] = static_cast<TCHAR>(TEXT('0') + Value % 10);
+        Value /= 10;
+    } while (Value != 0);
+    while (NumDigits > 0)
+    {
+        Out.Add(Digits[--NumDigits]);
+    }
+    Out.Add(TEXT('\0'));
+}
+} // namespace
+
 FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 {
     static TMap<FName, int32>* Counters = new TMap<FName, int32>();
+    // Every spawn of an unnamed object comes here: the text is put together by hand, in a buffer kept from call to
+    // call, rather than formatted.
+    static TArray<TCHAR>& Text = *new TArray<TCHAR>();
     const FName BaseName = Class->GetFName();
     int32& Counter = Counters->FindOrAdd(BaseName);
     while (true)
     {
-        const FName Candidate(FString::Printf(TEXT("%s_%d"), BaseName.GetChars(), Counter++));
+        FormatNumberedName(BaseName.GetChars(), Counter++, Text);
+        const FName Candidate(Text.GetData());
         if (!StaticFindObjectFast(nullptr, Outer, Candidate))
         {
             return Candidate;

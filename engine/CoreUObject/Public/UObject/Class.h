@@ -128,10 +128,12 @@ private:
     // super changed (SuperChainVersion behind the current version).
     const TArray<const UStruct*>& GetSuperChain() const
     {
-        return SuperChainVersion == GetCurrentSuperChainVersion() ? SuperChain : RebuildSuperChain();
+        return SuperChainVersion == CurrentSuperChainVersion ? SuperChain : RebuildSuperChain();
     }
     const TArray<const UStruct*>& RebuildSuperChain() const;
-    static uint32 GetCurrentSuperChainVersion();
+    // Raised whenever a struct's super changes, so every chain of supers made before is made again on its next
+    // use. Read inline: every cast reads it.
+    static inline constinit uint32 CurrentSuperChainVersion = 1;
 
     mutable TArray<const UStruct*> SuperChain;
     mutable uint32 SuperChainVersion = 0;
@@ -660,6 +662,12 @@ private:
     UField* Field;
     bool bIncludeSuper;
 };
+
+inline bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
+{
+    const UClass* Class = GetClass();
+    return Class && Class->IsChildOf(SomeBase);
+}
 
 // ----------------------------------------------------------------------------------------------------------------
 // The reflected structs of the core math types.

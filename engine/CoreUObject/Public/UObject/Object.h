@@ -19,8 +19,9 @@ public:
     void SetFlags(EObjectFlags Flags) { SetFlagsTo(GetFlags() | Flags); }
     void ClearFlags(EObjectFlags Flags) { SetFlagsTo(GetFlags() & ~Flags); }
 
-    // True when the object's class is SomeBase or derives from it.
-    bool IsA(const UClass* SomeBase) const;
+    // True when the object's class is SomeBase or derives from it. Inline (defined in UObject/Class.h, with the
+    // class's chain of supers it reads): casts call it on every path of a frame.
+    inline bool IsA(const UClass* SomeBase) const;
     template <typename T>
     bool IsA() const
     {

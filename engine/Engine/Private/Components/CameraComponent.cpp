@@ -47,6 +47,22 @@ void UCameraComponent::CalcNewComponentToWorld(FTransform& OutComponentToWorld, 
     }
 }
 
+void UCameraComponent::UpdateForControlRotation()
+{
+    FTransform NewToWorld;
+    // A parent's rotation is left to be read back from the transform: the rotator then stays as it is.
+    FRotator NewRotation = WorldRotation;
+    CalcNewComponentToWorld(NewToWorld, NewRotation);
+    auto Same = [](const auto& A, const auto& B) { return FMemory::BitwiseEqual(A, B); };
+    if (Same(NewToWorld.GetRotation(), ComponentToWorld.GetRotation()) &&
+        Same(NewToWorld.GetLocation(), ComponentToWorld.GetLocation()) &&
+        Same(NewToWorld.GetScale3D(), ComponentToWorld.GetScale3D()) && Same(NewRotation, WorldRotation))
+    {
+        return;
+    }
+    UpdateComponentToWorld();
+}
+
 void UCameraComponent::GetCameraView(float DeltaTime, FMinimalViewInfo& DesiredView)
 {
     DesiredView.Location = GetComponentLocation();

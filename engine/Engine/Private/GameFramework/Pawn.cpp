@@ -214,7 +214,7 @@ void APawn::OnControlRotationChanged()
         UCameraComponent* Camera = Cast<UCameraComponent>(Component);
         if (Camera && Camera->bUsePawnControlRotation)
         {
-            Camera->UpdateComponentToWorld();
+            Camera->UpdateForControlRotation();
         }
     }
 }

@@ -26,6 +26,11 @@ public:
     DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UCameraComponent)
 
     virtual void GetCameraView(float DeltaTime, FMinimalViewInfo& DesiredView);
+    // Follows a change of the control rotation: recomputes the world transform, and updates what follows it only
+    // when it changed. A camera already placed bit for bit where its parent and the control rotation put it (the
+    // rotation set again as it was, as an AI aiming at a still target does every frame) keeps its transform and
+    // its children theirs, as a root moved to where it stands does.
+    void UpdateForControlRotation();
     void SetFieldOfView(float InFieldOfView) { FieldOfView = InFieldOfView; }
 
     // Horizontal field of view in degrees.
