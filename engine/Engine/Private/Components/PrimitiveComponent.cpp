@@ -754,6 +754,12 @@ void UPrimitiveComponent::UpdateOverlaps()
     LastOverlapPlacement.Shape = Shape;
     LastOverlapPlacement.Transform = BodyTransform;
     const FCollisionQueryFilter& Filter = PrepareQueryFilter(false);
+    // The bodies found are compared with the last ones (most often the same) right after the test: start reading
+    // them, which the test's own work hides.
+    if (bLastOverlapBodiesValid)
+    {
+        __builtin_prefetch(LastOverlapBodies.GetData());
+    }
     // No handler runs before the bodies found are compared with the last ones, so one scratch list serves all.
     static TArray<FBodyId>& Found = *new TArray<FBodyId>();
     Scene->Overlap(Shape, BodyTransform, GetCollisionObjectType(), Filter, ECR_Overlap, Found);
