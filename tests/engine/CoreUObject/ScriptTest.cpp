@@ -89,19 +89,31 @@ TEST(ScriptTest, AnArgumentOfAnotherSizeThanItsLocalIsReadTheCheckedWay)
     }
 }
 
-// A function of UTestObject under Name with the handler's thunk and the parameters Other (object) and, when
-// bWithIndex, Index, linked when bLinked.
-UFunction* MakeHandlerFunction(const TCHAR* Name, bool bWithIndex, bool bLinked)
+// The handler's parameter record with room for parameters after the two it reads.
+struct FLongHandlerParms
+{
+    UObject* Other;
+    int32 Index;
+    int32 Extra[UFunction::MaxRecordArguments];
+};
+
+// A function of UTestObject under Name with the handler's thunk and the parameters Other (object), Index when
+// bWithIndex, then ExtraParameters ints; linked when bLinked.
+UFunction* MakeHandlerFunction(const TCHAR* Name, bool bWithIndex, bool bLinked, int32 ExtraParameters = 0)
 {
     UFunction* Function = ReflectionBuilder::Function(UTestObject::StaticClass(), Name, FUNC_Native | FUNC_Public,
-                                                      sizeof(TestObject_eventHandler_Parms));
+                                                      sizeof(FLongHandlerParms));
+    for (int32 Extra = ExtraParameters - 1; Extra >= 0; --Extra)
+    {
+        ReflectionBuilder::IntProperty(Function, *FString::Printf(TEXT("Extra%d"), Extra),
+                                       STRUCT_OFFSET(FLongHandlerParms, Extra) + Extra * sizeof(int32), CPF_Parm);
+    }
     if (bWithIndex)
     {
-        ReflectionBuilder::IntProperty(Function, TEXT("Index"), STRUCT_OFFSET(TestObject_eventHandler_Parms, Index),
-                                       CPF_Parm);
+        ReflectionBuilder::IntProperty(Function, TEXT("Index"), STRUCT_OFFSET(FLongHandlerParms, Index), CPF_Parm);
     }
-    ReflectionBuilder::ObjectProperty(Function, TEXT("Other"), STRUCT_OFFSET(TestObject_eventHandler_Parms, Other),
-                                      CPF_Parm, &UObject::StaticClass);
+    ReflectionBuilder::ObjectProperty(Function, TEXT("Other"), STRUCT_OFFSET(FLongHandlerParms, Other), CPF_Parm,
+                                      &UObject::StaticClass);
     Function->SetNativeFunc(static_cast<Native>(&UTestObject::execHandler));
     if (bLinked)
     {
@@ -110,15 +122,33 @@ UFunction* MakeHandlerFunction(const TCHAR* Name, bool bWithIndex, bool bLinked)
     return Function;
 }
 
-TEST(ScriptTest, AnUnlinkedNativeReadsItsArgumentsAlongItsChildren)
+TEST(ScriptTest, NativesWithoutRecordArgumentsReadAlongTheirChildren)
 {
-    UTestObject* Object = NewObject<UTestObject>();
-    UTestObject* Other = NewObject<UTestObject>();
-    TestObject_eventHandler_Parms Parms{Other, 12};
-    Object->ProcessEvent(MakeHandlerFunction(TEXT("UnlinkedHandler"), true, false), &Parms);
-    EXPECT_EQ(Object->HandlerCalls, 1);
-    EXPECT_EQ(Object->LastHandlerObject, Other);
-    EXPECT_EQ(Object->LastHandlerIndex, 12);
+    // Unlinked; linked with as many parameters as a function keeps as record arguments; linked with one more.
+    struct FCase
+    {
+        const TCHAR* Name;
+        bool bLinked;
+        int32 ExtraParameters;
+        bool bHasRecordArguments;
+    };
+    const FCase Cases[] = {
+        {TEXT("UnlinkedHandler"), false, 0, false},
+        {TEXT("FullHandler"), true, UFunction::MaxRecordArguments - 3, true},
+        {TEXT("LongHandler"), true, UFunction::MaxRecordArguments - 2, false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        UTestObject* Object = NewObject<UTestObject>();
+        UTestObject* Other = NewObject<UTestObject>();
+        UFunction* Function = MakeHandlerFunction(Case.Name, true, Case.bLinked, Case.ExtraParameters);
+        EXPECT_EQ(Function->bHasRecordArguments, Case.bHasRecordArguments) << Case.Name;
+        FLongHandlerParms Parms{Other, 12, {}};
+        Object->ProcessEvent(Function, &Parms);
+        EXPECT_EQ(Object->HandlerCalls, 1) << Case.Name;
+        EXPECT_EQ(Object->LastHandlerObject, Other) << Case.Name;
+        EXPECT_EQ(Object->LastHandlerIndex, 12) << Case.Name;
+    }
 }
 
 TEST(ScriptDeathTest, ANativeThatReadsPastItsLastParameterIsFatal)
@@ -128,7 +158,7 @@ TEST(ScriptDeathTest, ANativeThatReadsPastItsLastParameterIsFatal)
         UTestObject* Object = NewObject<UTestObject>();
         UFunction* Function =
             MakeHandlerFunction(bLinked ? TEXT("ShortLinked") : TEXT("ShortUnlinked"), false, bLinked);
-        TestObject_eventHandler_Parms Parms{Object, 3};
+        FLongHandlerParms Parms{Object, 3, {}};
         EXPECT_DEATH(Object->ProcessEvent(Function, &Parms), "read more arguments than it has") << bLinked;
     }
 }

@@ -361,21 +361,32 @@ void UFunction::Link(bool bRelinkExistingProperties)
             ReturnValueOffset = static_cast<uint16>(Property->GetOffset_ForInternal());
         }
     }
-    RecordArguments.Reset();
+    LinkRecordArguments();
+}
+
+void UFunction::LinkRecordArguments()
+{
+    bHasRecordArguments = false;
+    int32 Count = 0;
     for (UField* Field = Children; Field; Field = Field->Next)
     {
-        if (Field->IsA(UProperty::StaticClass()))
+        if (!Field->IsA(UProperty::StaticClass()))
         {
-            UProperty* Property = static_cast<UProperty*>(Field);
-            FRecordArgument& Argument = RecordArguments.Emplace_GetRef();
-            Argument.Property = Property;
-            Argument.Offset = Property->GetOffset_ForInternal();
-            Argument.PlainSize =
-                Property->bPlainScriptCopy && !Property->HasAnyPropertyFlags(CPF_OutParm) ? Property->GetSize() : 0;
+            continue;
         }
+        if (Count == MaxRecordArguments - 1)
+        {
+            return;
+        }
+        UProperty* Property = static_cast<UProperty*>(Field);
+        FRecordArgument& Argument = RecordArguments[Count++];
+        Argument.Property = Property;
+        Argument.Offset = Property->GetOffset_ForInternal();
+        Argument.PlainSize =
+            Property->bPlainScriptCopy && !Property->HasAnyPropertyFlags(CPF_OutParm) ? Property->GetSize() : 0;
     }
-    RecordArguments.Emplace();
-    FirstRecordArgument = RecordArguments.GetData();
+    RecordArguments[Count] = FRecordArgument();
+    bHasRecordArguments = true;
 }
 
 void UFunction::FailNoNativeFunc() const

@@ -115,10 +115,10 @@ namespace
         // Native: the thunk reads its arguments straight from the caller's record, along the record arguments of
         // a linked function, else along the parameter chain.
         FFrame Frame(Object, Function, ParmsBytes, nullptr,
-                     Function->FirstRecordArgument ? nullptr : Function->Children);
-        if (Function->FirstRecordArgument)
+                     Function->bHasRecordArguments ? nullptr : Function->Children);
+        if (Function->bHasRecordArguments)
         {
-            Frame.ArgumentCursor = Function->FirstRecordArgument;
+            Frame.ArgumentCursor = Function->RecordArguments;
         }
         Frame.OutParms = BuildOutParms(Function, ParmsBytes, OutParmStorage);
         uint8* ReturnValueAddress =
@@ -170,8 +170,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
     check(Function);
     uint8* ParmsBytes = static_cast<uint8*>(Parms);
-    const FRecordArgument* FirstArgument = Function->FirstRecordArgument;
-    if ((Function->FunctionFlags & (FUNC_Native | FUNC_HasOutParms)) != FUNC_Native || !FirstArgument)
+    if ((Function->FunctionFlags & (FUNC_Native | FUNC_HasOutParms)) != FUNC_Native || !Function->bHasRecordArguments)
     {
         ProcessEventWithFrame(this, Function, ParmsBytes);
         return;
@@ -179,7 +178,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
     // A native call by value: the thunk reads its arguments along the function's record arguments, straight from
     // the caller's record, and writes its result into the record.
     FFrame Frame(this, Function, ParmsBytes);
-    Frame.ArgumentCursor = FirstArgument;
+    Frame.ArgumentCursor = Function->RecordArguments;
     uint8* ReturnValueAddress =
         Function->ReturnValueOffset != MAX_uint16 ? ParmsBytes + Function->ReturnValueOffset : nullptr;
     Function->Invoke(this, Frame, ReturnValueAddress);

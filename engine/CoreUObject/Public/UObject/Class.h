@@ -394,16 +394,24 @@ public:
     uint8 NumParms = 0;
     uint16 ParmsSize = 0;
     uint16 ReturnValueOffset = MAX_uint16;
-    // The child properties in child-list order as a thunk reads them from a parameter record, then the end entry;
-    // FirstRecordArgument points at the first once the function is linked (null before).
-    TArray<FRecordArgument> RecordArguments;
-    const FRecordArgument* FirstRecordArgument = nullptr;
+    // True once the function is linked with its properties in RecordArguments (at most MaxRecordArguments - 1);
+    // calls of any other function read their parameters along the child list.
+    bool bHasRecordArguments = false;
+    static constexpr int32 MaxRecordArguments = 8;
 
 private:
     // The fatal error of a call to a function without an entry point.
     [[noreturn]] void FailNoNativeFunc() const;
+    // Fills RecordArguments from the child list (Link does this).
+    void LinkRecordArguments();
 
     Native Func = nullptr;
+
+public:
+    // The child properties in child-list order as a thunk reads them from a parameter record, then the end entry.
+    // Kept in the function itself (after the members a call reads first), so a call takes their address without a
+    // load.
+    FRecordArgument RecordArguments[MaxRecordArguments];
 };
 
 // ----------------------------------------------------------------------------------------------------------------
