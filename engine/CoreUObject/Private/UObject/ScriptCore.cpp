@@ -48,19 +48,8 @@ FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InP
 {
 }
 
-void FFrame::Step(UObject* Context, RESULT_DECL)
+void FFrame::StepFromRecord(void* const Result)
 {
-    const uint8 Token = *Code++;
-    (Context->*GNatives[Token])(*this, RESULT_PARAM);
-}
-
-void FFrame::StepCompiledIn(void* const Result)
-{
-    if (Code)
-    {
-        Step(Object, Result);
-        return;
-    }
     UProperty* Property;
     if (ArgumentCursor != &NoRecordArguments)
     {

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <type_traits>
 
+// The byte-code table: the handler of each EExprToken, called on the context object.
+extern std::array<Native, 256> GNatives;
+
 // One out or by-reference parameter of a call, with the address of the caller's value.
 struct FOutParmRec
 {
@@ -28,13 +31,29 @@ struct FFrame
 
     // Reads one byte code, advances past it and runs its handler in Context (which evaluates one expression into
     // Result when Result is not null, and leaves the address of a variable in MostRecentPropertyAddress).
-    void Step(UObject* Context, RESULT_DECL);
+    void Step(UObject* Context, RESULT_DECL)
+    {
+        const uint8 Token = *Code++;
+        (Context->*GNatives[Token])(*this, RESULT_PARAM);
+    }
     // Takes a parameter from the parameter record: an out parameter's address from the out-parameter list
     // (nothing copied), any other's place in Locals (its value copied to Result when Result is not null).
     void StepExplicitProperty(void* const Result, UProperty* Property);
 
     // The next argument of a native call, by byte code or from the parameter record.
-    void StepCompiledIn(void* const Result);
+    void StepCompiledIn(void* const Result)
+    {
+        if (Code)
+        {
+            Step(Object, Result);
+        }
+        else
+        {
+            StepFromRecord(Result);
+        }
+    }
+    // The next argument from the parameter record, along the record arguments or the property chain.
+    void StepFromRecord(void* const Result);
     // The same for an argument read into a local of type T: a number or pointer passed by value is copied straight
     // from the parameter record, without the virtual copy. Byte-code frames and frames that walk a property chain
     // point ArgumentCursor at an entry of size 0, so one test sends them, a type that does not match the record and
@@ -112,9 +131,6 @@ struct FFrame
 
     static const FRecordArgument NoRecordArguments;
 };
-
-// The byte-code table: the handler of each EExprToken, called on the context object.
-extern std::array<Native, 256> GNatives;
 
 // ----------------------------------------------------------------------------------------------------------------
 // Argument reading in call thunks. Each macro declares the local that receives one argument, in declaration
