@@ -32,14 +32,11 @@ void UActorComponent::PostInitProperties()
     }
 }
 
-AActor* UActorComponent::GetOwner() const
+AActor* UActorComponent::FindOwner() const
 {
-    if (!bOwnerCached)
-    {
-        UObject* Outer = GetOuter();
-        CachedOwner = Outer && Outer->IsA(AActor::StaticClass()) ? static_cast<AActor*>(Outer) : nullptr;
-        bOwnerCached = true;
-    }
+    UObject* Outer = GetOuter();
+    CachedOwner = Outer && Outer->IsA(AActor::StaticClass()) ? static_cast<AActor*>(Outer) : nullptr;
+    bOwnerCached = true;
     return CachedOwner;
 }
 

@@ -19,7 +19,7 @@ public:
     DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UActorComponent)
 
     // The actor whose component this is (its outer), or null.
-    AActor* GetOwner() const;
+    AActor* GetOwner() const { return bOwnerCached ? CachedOwner : FindOwner(); }
     UWorld* GetWorld() const override;
 
     // Registers the component with its owner's world: it takes part in the world (collision, ticking) from now.
@@ -67,6 +67,7 @@ private:
     // for the owner many times a frame.
     mutable AActor* CachedOwner = nullptr;
     mutable bool bOwnerCached = false;
+    AActor* FindOwner() const;
 
     friend class UWorld;
     friend class AActor;
