@@ -52,8 +52,6 @@ struct FFrame
             StepFromRecord(Result);
         }
     }
-    // The next argument from the parameter record, along the record arguments or the property chain.
-    void StepFromRecord(void* const Result);
     // The same for an argument read into a local of type T: a number or pointer passed by value is copied straight
     // from the parameter record, without the virtual copy. Byte-code frames and frames that walk a property chain
     // point ArgumentCursor at an entry of size 0, so one test sends them, a type that does not match the record and
@@ -88,6 +86,9 @@ struct FFrame
         return Value;
     }
     static constexpr SIZE_T MaxArgumentSizeByValue = 16;
+    // The next argument from the parameter record, along the record arguments or the property chain (fatal past
+    // the last parameter).
+    void StepFromRecord(void* const Result);
     // The next by-reference argument: the caller's own object, never a copy.
     template <typename T>
     T& StepCompiledInRef()
