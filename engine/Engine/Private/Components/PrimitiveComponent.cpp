@@ -595,26 +595,27 @@ bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta,
     {
         return false;
     }
-    const FVector CenterStart = Start + Rotation.RotateVector(LocalCenter);
     const FCollisionQueryFilter& Filter = PrepareQueryFilter(true);
     const AActor* Owner = GetOwner();
     const uint32 AttachmentSerial = Owner ? Owner->GetAttachmentSerial() : 0;
     FSweepMemo& Memo = LastSweep;
     auto Same = [](const auto& A, const auto& B) { return FMemory::BitwiseEqual(A, B); };
-    if (Memo.bValid && Same(Memo.Start, Start) && Same(Memo.Delta, Delta) && Same(Memo.Rotation, Rotation) &&
-        Same(Memo.LocalCenter, LocalCenter) && Memo.Shape.Type == Shape.Type && Memo.Shape.Radius == Shape.Radius &&
-        Memo.Shape.HalfHeight == Shape.HalfHeight && Memo.Shape.HalfExtent == Shape.HalfExtent &&
-        Memo.StaticSerial == Scene->GetStaticSerial() && Memo.FilterSerial == Scene->GetFilterSerial() &&
-        Memo.AttachmentSerial == AttachmentSerial &&
-        !Scene->SweepMeetsMovingBodies(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(),
-                                       Filter))
+    // The same sweep covers the same bounds, so those the last one covered answer whether a moving body is near.
+    if (Memo.bValid && Memo.StaticSerial == Scene->GetStaticSerial() && Memo.FilterSerial == Scene->GetFilterSerial() &&
+        Memo.AttachmentSerial == AttachmentSerial && Same(Memo.Start, Start) && Same(Memo.Delta, Delta) &&
+        Same(Memo.Rotation, Rotation) && Same(Memo.LocalCenter, LocalCenter) && Memo.Shape.Type == Shape.Type &&
+        Memo.Shape.Radius == Shape.Radius && Memo.Shape.HalfHeight == Shape.HalfHeight &&
+        Memo.Shape.HalfExtent == Shape.HalfExtent &&
+        !Scene->SweepMeetsMovingBodies(Memo.SweptBounds, GetCollisionObjectType(), Filter))
     {
         OutHit = Memo.Hit;
         return Memo.bHit;
     }
+    const FVector CenterStart = Start + Rotation.RotateVector(LocalCenter);
     FSceneHit SceneHit;
-    const bool bHit =
-        Scene->Sweep(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(), Filter, SceneHit);
+    FBox SweptBounds;
+    const bool bHit = Scene->Sweep(Shape, Rotation, CenterStart, CenterStart + Delta, GetCollisionObjectType(), Filter,
+                                   SceneHit, &SweptBounds);
     if (bHit)
     {
         UWorld::ConvertSceneHit(SceneHit, Start, Start + Delta, OutHit);
@@ -633,6 +634,7 @@ bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta,
         Memo.StaticSerial = Scene->GetStaticSerial();
         Memo.FilterSerial = Scene->GetFilterSerial();
         Memo.AttachmentSerial = AttachmentSerial;
+        Memo.SweptBounds = SweptBounds;
         Memo.Hit = OutHit;
     }
     return bHit;

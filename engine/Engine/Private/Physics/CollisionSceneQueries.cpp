@@ -137,10 +137,14 @@ bool FCollisionScene::LineTrace(const FVector& Start, const FVector& End, EColli
 
 bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
                             const FVector& End, ECollisionChannel Channel, const FCollisionQueryFilter& Filter,
-                            FSceneHit& OutHit) const
+                            FSceneHit& OutHit, FBox* OutSweptBounds) const
 {
     check(Channel < ECC_MAX);
     OutHit = FSceneHit();
+    if (OutSweptBounds != nullptr)
+    {
+        *OutSweptBounds = FBox();
+    }
     if (Start.ContainsNaN() || End.ContainsNaN() || Rotation.ContainsNaN())
     {
         return false;
@@ -149,6 +153,10 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
     const FVector Delta = End - Start;
     const FBox StartBounds = Moving.GetBounds();
     const FBox SweptBounds = SweptBoundsOf(Moving, Delta);
+    if (OutSweptBounds != nullptr)
+    {
+        *OutSweptBounds = SweptBounds;
+    }
     // A body can be reached no sooner than the moving bounds reach its bounds.
     const FVector Reach = StartBounds.GetExtent() + FVector(CollisionTolerance::ContactGap);
     const FBoundsRay BoundsRay(Moving.Center, Delta);
@@ -204,7 +212,19 @@ bool FCollisionScene::SweepMeetsMovingBodies(const FCollisionShape& Shape, const
     {
         return false;
     }
-    const FBox SweptBounds = SweptBoundsOf(MakeCollisionCore(Shape, Rotation, Start), End - Start);
+    return SweepMeetsMovingBodies(SweptBoundsOf(MakeCollisionCore(Shape, Rotation, Start), End - Start), Channel,
+                                  Filter);
+}
+
+bool FCollisionScene::SweepMeetsMovingBodies(const FBox& SweptBounds, ECollisionChannel Channel,
+                                             const FCollisionQueryFilter& Filter) const
+{
+    check(Channel < ECC_MAX);
+    // A sweep that covered nothing (it was turned away for a coordinate that is not a number) meets nothing.
+    if (Filter.bStaticOnly || !SweptBounds.bIsValid)
+    {
+        return false;
+    }
     bool bMeets = false;
     Impl->MovingPhase.VisitBounds(SweptBounds, FImpl::TypesMeeting(Filter.QuerierResponses, ECR_Block), true,
                                   [&](int32 SlotIndex)

@@ -205,6 +205,8 @@ private:
         uint32 StaticSerial = 0;
         uint32 FilterSerial = 0;
         uint32 AttachmentSerial = 0;
+        // The bounds the sweep covered, where a moving body would have to be to change its result.
+        FBox SweptBounds;
         FHitResult Hit;
     };
     FSweepMemo LastSweep;

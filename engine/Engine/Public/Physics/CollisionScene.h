@@ -148,13 +148,19 @@ public:
     // no further than the gap allows at each step, so fast shapes never pass through thin bodies. A sweep of zero
     // length hits nothing. Any shape may be swept, boxes included (box against box gives an approximate
     // ImpactPoint: the middle of the touching feature).
+    // OutSweptBounds, when given, receives the bounds the sweep covered (as SweepMeetsMovingBodies takes them;
+    // none for a sweep turned away for a coordinate that is not a number).
     bool Sweep(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-               ECollisionChannel Channel, const FCollisionQueryFilter& Filter, FSceneHit& OutHit) const;
+               ECollisionChannel Channel, const FCollisionQueryFilter& Filter, FSceneHit& OutHit,
+               FBox* OutSweptBounds = nullptr) const;
     // Whether the same sweep could meet a moving body: one that the filter keeps, that blocks Channel and whose
     // bounds meet the bounds the sweep covers. When it could not, the sweep's result depends on the static bodies
     // alone, which stay as they are while GetStaticSerial does.
     bool SweepMeetsMovingBodies(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
                                 const FVector& End, ECollisionChannel Channel,
+                                const FCollisionQueryFilter& Filter) const;
+    // The same, for a sweep whose covered bounds Sweep gave (a caller that repeats a sweep keeps them).
+    bool SweepMeetsMovingBodies(const FBox& SweptBounds, ECollisionChannel Channel,
                                 const FCollisionQueryFilter& Filter) const;
     // Every body that Shape at Transform touches with at least MinResponse (ECR_Overlap or ECR_Block; Ignore is
     // taken as Overlap), in ascending body id order. OutBodies is emptied first and keeps its storage.

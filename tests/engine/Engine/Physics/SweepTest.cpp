@@ -1,5 +1,7 @@
 #include "CollisionTestScene.h"
 
+#include <limits>
+
 namespace
 {
 // A sweep stops within this of the exact contact (the scene leaves a gap of at most 0.005 units).
@@ -366,4 +368,46 @@ TEST(SweepTest, CapsuleSweepsAmongTurnedBoxesMakeNoEarlierContact)
         }
     }
     EXPECT_GT(NumHits, 100);
+}
+
+TEST(SweepTest, CoveredBoundsTellWhetherAMovingBodyIsNear)
+{
+    // The bounds a sweep reports answer whether a moving body could change it as the sweep's own shape and ends
+    // do: a moving capsule beside the path, beyond its end, ignored, or only overlapping; a sweep turned away for
+    // a coordinate that is not a number covers nothing.
+    FCollisionTestScene World;
+    World.AddFloor();
+    const FBodyId Near = World.AddCapsule(FVector(200, 60, 100), 30, 90);
+    World.AddCapsule(FVector(200, -400, 100), 30, 90);
+    const FBodyId Ghost = World.AddCapsule(FVector(-300, 0, 100), 30, 90);
+    World.Scene.SetResponses(Ghost, FCollisionResponseContainer(ECR_Overlap));
+    const FCollisionShape Capsule = FCollisionShape::MakeCapsule(30, 90);
+    const float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct FCase
+    {
+        const char* Name;
+        FVector Start;
+        FVector End;
+        FCollisionQueryFilter Filter;
+        bool bMeets;
+    };
+    const FCase Cases[] = {
+        {"past the near body", FVector(0, 0, 100), FVector(400, 0, 100), FCollisionQueryFilter(), true},
+        {"the near body ignored", FVector(0, 0, 100), FVector(400, 0, 100), IgnoringBody(Near), false},
+        {"stopping short of it", FVector(0, 0, 100), FVector(100, 0, 100), FCollisionQueryFilter(), false},
+        {"down to the floor", FVector(0, 0, 100), FVector(0, 0, 50), FCollisionQueryFilter(), false},
+        {"through the overlap-only body", FVector(-100, 0, 100), FVector(-500, 0, 100), FCollisionQueryFilter(), false},
+        {"from no place", FVector(NaN, 0, 100), FVector(400, 0, 100), FCollisionQueryFilter(), false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FSceneHit Hit;
+        FBox Covered(FVector(1, 1, 1), FVector(2, 2, 2));
+        World.Scene.Sweep(Capsule, FQuat::Identity, Case.Start, Case.End, ECC_Pawn, Case.Filter, Hit, &Covered);
+        EXPECT_EQ(World.Scene.SweepMeetsMovingBodies(Covered, ECC_Pawn, Case.Filter), Case.bMeets) << Case.Name;
+        EXPECT_EQ(
+            World.Scene.SweepMeetsMovingBodies(Capsule, FQuat::Identity, Case.Start, Case.End, ECC_Pawn, Case.Filter),
+            Case.bMeets)
+            << Case.Name;
+    }
 }
