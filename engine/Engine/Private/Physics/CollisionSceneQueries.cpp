@@ -8,13 +8,23 @@
 
 namespace
 {
-// The bounds a shape placed as Moving covers on its way by Delta, with the contact gap around them.
-FBox SweptBoundsOf(const FCollisionCore& Moving, const FVector& Delta)
+// The bounds of a shape placed as Moving (its reach is the same wherever it is) and those it covers on its way by
+// Delta, with the contact gap around them.
+struct FSweepBounds
 {
-    FBox Bounds = Moving.GetBounds();
-    Bounds += Moving.Translated(Delta).GetBounds();
-    return Bounds.ExpandBy(CollisionTolerance::ContactGap);
-}
+    FBox Start;
+    FBox Swept;
+
+    FSweepBounds(const FCollisionCore& Moving, const FVector& Delta)
+    {
+        const FVector Reach = Moving.GetReach();
+        const FVector EndCenter = Moving.Center + Delta;
+        Start = FBox(Moving.Center - Reach, Moving.Center + Reach);
+        FBox Bounds = Start;
+        Bounds += FBox(EndCenter - Reach, EndCenter + Reach);
+        Swept = Bounds.ExpandBy(CollisionTolerance::ContactGap);
+    }
+};
 
 // Whether a candidate at Value (a distance or a time) from body Id beats the best so far.
 bool IsBetter(float Value, FBodyId Id, float BestValue, FBodyId BestId)
@@ -151,14 +161,14 @@ bool FCollisionScene::Sweep(const FCollisionShape& Shape, const FQuat& Rotation,
     }
     const FCollisionCore Moving = MakeCollisionCore(Shape, Rotation, Start);
     const FVector Delta = End - Start;
-    const FBox StartBounds = Moving.GetBounds();
-    const FBox SweptBounds = SweptBoundsOf(Moving, Delta);
+    const FSweepBounds Bounds(Moving, Delta);
+    const FBox& SweptBounds = Bounds.Swept;
     if (OutSweptBounds != nullptr)
     {
         *OutSweptBounds = SweptBounds;
     }
     // A body can be reached no sooner than the moving bounds reach its bounds.
-    const FVector Reach = StartBounds.GetExtent() + FVector(CollisionTolerance::ContactGap);
+    const FVector Reach = Bounds.Start.GetExtent() + FVector(CollisionTolerance::ContactGap);
     const FBoundsRay BoundsRay(Moving.Center, Delta);
 
     float BestTime = 1.0f;
@@ -212,7 +222,7 @@ bool FCollisionScene::SweepMeetsMovingBodies(const FCollisionShape& Shape, const
     {
         return false;
     }
-    return SweepMeetsMovingBodies(SweptBoundsOf(MakeCollisionCore(Shape, Rotation, Start), End - Start), Channel,
+    return SweepMeetsMovingBodies(FSweepBounds(MakeCollisionCore(Shape, Rotation, Start), End - Start).Swept, Channel,
                                   Filter);
 }
 
