@@ -142,39 +142,9 @@ FQuat::FQuat(const FVector& Axis, float AngleRad)
     W = C;
 }
 
-FQuat FQuat::operator*(const FQuat& Q) const
-{
-    return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
-                 W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
-}
-
-FVector FQuat::RotateVector(const FVector& V) const
-{
-    const FVector Q(X, Y, Z);
-    const FVector T = (Q ^ V) * 2.0f;
-    return V + T * W + (Q ^ T);
-}
-
 FVector FQuat::UnrotateVector(const FVector& V) const
 {
     return Inverse().RotateVector(V);
-}
-
-void FQuat::Normalize()
-{
-    const float SquareSum = X * X + Y * Y + Z * Z + W * W;
-    if (SquareSum >= SMALL_NUMBER)
-    {
-        const float Scale = FMath::InvSqrt(SquareSum);
-        X *= Scale;
-        Y *= Scale;
-        Z *= Scale;
-        W *= Scale;
-    }
-    else
-    {
-        *this = Identity;
-    }
 }
 
 FRotator FQuat::Rotator() const

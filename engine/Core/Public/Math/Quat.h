@@ -46,3 +46,35 @@ struct FQuat
 };
 
 inline constexpr FQuat FQuat::Identity{0.0f, 0.0f, 0.0f, 1.0f};
+
+// The operations every transform update runs are inline: they are a few multiplies each, and a call would cost as
+// much again. (Inline or not, each is the same sequence of single float operations, so results are identical.)
+inline FQuat FQuat::operator*(const FQuat& Q) const
+{
+    return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
+                 W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+}
+
+inline FVector FQuat::RotateVector(const FVector& V) const
+{
+    const FVector Q(X, Y, Z);
+    const FVector T = (Q ^ V) * 2.0f;
+    return V + T * W + (Q ^ T);
+}
+
+inline void FQuat::Normalize()
+{
+    const float SquareSum = X * X + Y * Y + Z * Z + W * W;
+    if (SquareSum >= SMALL_NUMBER)
+    {
+        const float Scale = FMath::InvSqrt(SquareSum);
+        X *= Scale;
+        Y *= Scale;
+        Z *= Scale;
+        W *= Scale;
+    }
+    else
+    {
+        *this = Identity;
+    }
+}
