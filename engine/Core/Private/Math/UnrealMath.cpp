@@ -392,16 +392,6 @@ FVector FTransform::InverseTransformVector(const FVector& V) const
                    Scale3D.Z != 0.0f ? Unrotated.Z / Scale3D.Z : 0.0f);
 }
 
-FTransform FTransform::operator*(const FTransform& Parent) const
-{
-    FTransform Result;
-    Result.Rotation = Parent.Rotation * Rotation;
-    Result.Rotation.Normalize();
-    Result.Scale3D = Scale3D * Parent.Scale3D;
-    Result.Translation = Parent.Rotation.RotateVector(Parent.Scale3D * Translation) + Parent.Translation;
-    return Result;
-}
-
 FTransform FTransform::GetRelativeTransform(const FTransform& Other) const
 {
     FTransform Result;

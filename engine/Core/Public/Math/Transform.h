@@ -47,4 +47,16 @@ struct FTransform
     FMatrix ToMatrixNoScale() const;
 };
 
+// Composing is what every attached component's transform update does: inline, like the quaternion operations it
+// is made of.
+inline FTransform FTransform::operator*(const FTransform& Parent) const
+{
+    FTransform Result;
+    Result.Rotation = Parent.Rotation * Rotation;
+    Result.Rotation.Normalize();
+    Result.Scale3D = Scale3D * Parent.Scale3D;
+    Result.Translation = Parent.Rotation.RotateVector(Parent.Scale3D * Translation) + Parent.Translation;
+    return Result;
+}
+
 inline constexpr FTransform FTransform::Identity{};
