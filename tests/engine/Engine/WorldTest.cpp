@@ -347,6 +347,91 @@ TEST_F(WorldTest, OverlapEventsBeginAndEndAsComponentsMove)
     EXPECT_FALSE(Trigger->Sphere->IsOverlappingActor(Outside));
 }
 
+TEST_F(WorldTest, AChangeBelowARootCountsAtTheRootsNextMoveOfNothing)
+{
+    // A box hangs below a trigger's root, on the trigger itself or on an actor attached to it (a carried weapon),
+    // and reaches into a character standing beside it. Each change of the box is undone, and both count at the
+    // very next move of the root that changes nothing (turning it to the rotation it has), not at some later move.
+    struct FCase
+    {
+        const char* What;
+        void (*Change)(UStaticMeshComponent& Box);
+        void (*Undo)(UStaticMeshComponent& Box);
+    };
+    const FCase Cases[] = {
+        {"a collision response",
+         [](UStaticMeshComponent& Box) { Box.SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore); },
+         [](UStaticMeshComponent& Box) { Box.SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap); }},
+        {"a scale (its shape)", [](UStaticMeshComponent& Box) { Box.SetRelativeScale3D(FVector(0.5f)); },
+         [](UStaticMeshComponent& Box) { Box.SetRelativeScale3D(FVector(1.0f)); }},
+        {"its collision", [](UStaticMeshComponent& Box) { Box.SetCollisionEnabled(ECollisionEnabled::NoCollision); },
+         [](UStaticMeshComponent& Box) { Box.SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics); }},
+        {"a new body", [](UStaticMeshComponent& Box) { Box.SetStaticMesh(MakeCrateMesh(20.0f)); },
+         [](UStaticMeshComponent& Box) { Box.SetStaticMesh(MakeCrateMesh(50.0f)); }},
+    };
+    for (const bool bOnAttachedActor : {false, true})
+    {
+        for (const FCase& Case : Cases)
+        {
+            SCOPED_TRACE(testing::Message() << Case.What << (bOnAttachedActor ? ", on an attached actor" : ""));
+            ATestActor* Trigger = Spawn(FVector(0.0f, 0.0f, 0.0f));
+            ATestActor* Holder = Trigger;
+            if (bOnAttachedActor)
+            {
+                Holder = Spawn(FVector(300.0f, 0.0f, 0.0f));
+                Holder->GetRootComponent()->AttachTo(Trigger->GetRootComponent(), NAME_None,
+                                                     EAttachLocation::KeepWorldPosition);
+            }
+            else
+            {
+                Trigger->Mesh->SetRelativeLocation(FVector(300.0f, 0.0f, 0.0f));
+            }
+            UStaticMeshComponent& Box = *Holder->Mesh;
+            Box.SetCollisionProfileName(FName(TEXT("OverlapAllDynamic")));
+            Box.SetStaticMesh(MakeCrateMesh(50.0f));
+            // The box spans x 250 to 350; the capsule (radius 34) reaches back to x 346.
+            ACharacter* Other = Spawn<ACharacter>(FVector(380.0f, 0.0f, 0.0f));
+            const auto MoveRootByNothing = [Trigger] { Trigger->SetActorRotation(Trigger->GetActorRotation()); };
+            MoveRootByNothing();
+            ASSERT_TRUE(Box.IsOverlappingActor(Other));
+            MoveRootByNothing();
+            ASSERT_TRUE(Box.IsOverlappingActor(Other));
+
+            Case.Change(Box);
+            MoveRootByNothing();
+            EXPECT_FALSE(Box.IsOverlappingActor(Other));
+            EXPECT_FALSE(Other->GetCapsuleComponent()->IsOverlappingComponent(&Box));
+            MoveRootByNothing();
+            Case.Undo(Box);
+            MoveRootByNothing();
+            EXPECT_TRUE(Box.IsOverlappingActor(Other));
+            EXPECT_TRUE(Other->GetCapsuleComponent()->IsOverlappingComponent(&Box));
+
+            Other->Destroy();
+            if (Holder != Trigger)
+            {
+                Holder->Destroy();
+            }
+            Trigger->Destroy();
+        }
+    }
+
+    // A component with a body of its own, never tested for overlaps yet, joins the tree of a root whose overlaps
+    // are up to date: the root's next move of nothing tests it.
+    ATestActor* Trigger = Spawn(FVector(0.0f, 0.0f, 0.0f));
+    ACharacter* Other = Spawn<ACharacter>(FVector(380.0f, 0.0f, 0.0f));
+    Trigger->SetActorRotation(Trigger->GetActorRotation());
+    USphereComponent* Late = NewObject<USphereComponent>(Trigger);
+    Late->SphereRadius = 50.0f;
+    Late->SetCollisionProfileName(FName(TEXT("OverlapAllDynamic")));
+    Late->SetWorldLocation(FVector(340.0f, 0.0f, 0.0f));
+    Late->RegisterComponent();
+    Late->AttachTo(Trigger->GetRootComponent(), NAME_None, EAttachLocation::KeepWorldPosition);
+    ASSERT_FALSE(Late->IsOverlappingActor(Other));
+    Trigger->SetActorRotation(Trigger->GetActorRotation());
+    EXPECT_TRUE(Late->IsOverlappingActor(Other));
+}
+
 TEST_F(WorldTest, ASweepSkipsActorsAttachedBelowItsActorUntilTheyAreDetached)
 {
     ATestActor* Mover = Spawn();

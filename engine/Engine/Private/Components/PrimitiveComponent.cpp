@@ -348,6 +348,7 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
 void UPrimitiveComponent::PushCollisionSettings()
 {
     LastOverlapPlacement.bValid = false;
+    NoteOverlapsOfTreeChange();
     FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
     if (!Scene)
     {
@@ -425,6 +426,7 @@ void UPrimitiveComponent::CreatePhysicsState()
     Desc.UserData = this;
     BodyId = Scene->AddBody(Desc);
     LastOverlapPlacement.bValid = false;
+    NoteOverlapsOfTreeChange();
 }
 
 void UPrimitiveComponent::DestroyPhysicsState()
@@ -435,6 +437,7 @@ void UPrimitiveComponent::DestroyPhysicsState()
     {
         return;
     }
+    NoteOverlapsOfTreeChange();
     if (FCollisionScene* Scene = GetCollisionScene())
     {
         Scene->RemoveBody(BodyId);
@@ -449,6 +452,7 @@ void UPrimitiveComponent::UpdateBodySetup()
     {
         return;
     }
+    NoteOverlapsOfTreeChange();
     FCollisionShape Shape;
     if (!GetBodyShape(Shape, BodyLocalCenter))
     {
@@ -479,6 +483,12 @@ void UPrimitiveComponent::OnUnregister()
 
 void UPrimitiveComponent::OnUpdateTransform(bool bSkipPhysicsMove)
 {
+    // Only a component at a valid overlap placement can stop being at it: one without has its overlaps cleared or
+    // tested at the next update wherever it stands, and its tree's flag is clear already if a test is due.
+    if (LastOverlapPlacement.bValid)
+    {
+        NoteOverlapsOfTreeChange();
+    }
     FCollisionScene* Scene = BodyId != InvalidBodyId ? GetCollisionScene() : nullptr;
     if (!Scene)
     {
@@ -649,7 +659,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
         USceneComponent::MoveComponent(Delta, NewRotation, false, OutHit, MoveFlags);
         if (IsRegistered())
         {
-            UpdateOverlapsOfTree(this);
+            UpdateOverlapsAfterMove();
         }
         return true;
     }
@@ -669,9 +679,23 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
     }
     if (WeakThis.IsValid() && IsRegistered())
     {
-        UpdateOverlapsOfTree(this);
+        UpdateOverlapsAfterMove();
     }
     return !bHit || Hit.Time > 0.0f;
+}
+
+void UPrimitiveComponent::UpdateOverlapsAfterMove()
+{
+    if (!AttachParent)
+    {
+        if (bOverlapsOfTreeCurrent)
+        {
+            return;
+        }
+        // Set before the update: whatever its handlers change in the tree clears it again.
+        bOverlapsOfTreeCurrent = true;
+    }
+    UpdateOverlapsOfTree(this);
 }
 
 void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& BlockingHit)
@@ -867,6 +891,10 @@ bool UPrimitiveComponent::IsAtLastOverlapPlacement(const FCollisionShape& Shape,
 
 void UPrimitiveComponent::ClearComponentOverlaps()
 {
+    if (LastOverlapPlacement.bValid || !OverlappingComponents.IsEmpty())
+    {
+        NoteOverlapsOfTreeChange();
+    }
     LastOverlapPlacement.bValid = false;
     if (OverlappingComponents.IsEmpty())
     {
@@ -890,6 +918,8 @@ void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp, 
     {
         return;
     }
+    NoteOverlapsOfTreeChange();
+    OtherComp->NoteOverlapsOfTreeChange();
     FOverlapInfo Mine;
     Mine.OverlapComponent = OtherComp;
     OverlappingComponents.Add(Mine);

@@ -110,6 +110,8 @@ void USceneComponent::NoteAttachmentChange(USceneComponent* Parent)
 {
     for (USceneComponent* Node = Parent; Node; Node = Node->AttachParent)
     {
+        // What comes or goes below has overlaps of its own to bring up to date.
+        Node->bOverlapsOfTreeCurrent = false;
         if (AActor* Owner = Node->GetOwner())
         {
             Owner->NoteAttachmentChange();

@@ -168,6 +168,10 @@ private:
     FOverlapPlacement LastOverlapPlacement;
     bool IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const;
 
+    // Brings the overlaps of this component and everything attached below it up to date after a move: nothing to
+    // do for a root whose tree's overlaps are current (USceneComponent::bOverlapsOfTreeCurrent).
+    void UpdateOverlapsAfterMove();
+
     // The actors attached below this component's actor, which its sweeps skip: worked out again after the actor's
     // attachment tree changed. An attached actor leaves the tree (its components detach) when it is destroyed, so
     // the list never holds the id of an object that is gone.

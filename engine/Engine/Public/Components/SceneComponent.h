@@ -29,6 +29,14 @@ public:
     // Tells every actor that owns Parent or a component above it that the tree hanging from it changed (see
     // AActor::GetAttachmentSerial).
     static void NoteAttachmentChange(USceneComponent* Parent);
+    // Clears bOverlapsOfTreeCurrent of this component and of every component above it.
+    void NoteOverlapsOfTreeChange()
+    {
+        for (USceneComponent* Node = this; Node; Node = Node->AttachParent)
+        {
+            Node->bOverlapsOfTreeCurrent = false;
+        }
+    }
 
     // World transform.
     const FTransform& GetComponentTransform() const { return ComponentToWorld; }
@@ -110,6 +118,13 @@ public:
     // move with their parent are never asked.
     mutable FRotator WorldRotation;
     mutable bool bWorldRotationStale = false;
+    // Set on a root primitive component when the overlaps of its tree were brought up to date after a move of it;
+    // cleared on it and every component above whenever something changes in the tree that an overlap update reads
+    // (a transform, a body, a shape, a collision setting, an overlap list, an attachment: NoteOverlapsOfTreeChange).
+    // While it is set, an update of the tree's overlaps would find every component at its last overlap placement
+    // or without overlaps to end, and a move that changed nothing (an actor turned to the rotation it has) skips
+    // it. A component keeps its flag while attached below another, so it is still right when it is detached.
+    bool bOverlapsOfTreeCurrent = false;
     // World velocity in units per second, as movement components report it.
     FVector ComponentVelocity;
     bool bVisible = true;
