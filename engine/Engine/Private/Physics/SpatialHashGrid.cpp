@@ -2,16 +2,11 @@
 
 namespace
 {
-// Neighbouring cells must spread over the whole table (its index is the low bits), so the coordinates are mixed
-// thoroughly: a sum with large odd factors, then a 64-bit finaliser.
-uint32 HashCell(const FCellCoord& Coord)
-{
-    uint64 Hash = uint64(uint32(Coord.X)) * 0x9E3779B97F4A7C15ull + uint64(uint32(Coord.Y)) * 0xC2B2AE3D27D4EB4Full +
-                  uint64(uint32(Coord.Z)) * 0x165667B19E3779F9ull;
-    Hash = (Hash ^ (Hash >> 30)) * 0xBF58476D1CE4E5B9ull;
-    Hash = (Hash ^ (Hash >> 27)) * 0x94D049BB133111EBull;
-    return uint32(Hash ^ (Hash >> 31));
-}
+// The most cells a bitmap of cells with items covers (128 KiB of bits): beyond it, lookups use the table alone.
+constexpr int64 MaxItemBitCells = int64(1) << 20;
+// Cells added on each side along an axis that the region of the bitmap widens along (at least; more for a wide
+// region), so that bodies moving into new ground rebuild it rarely.
+constexpr int32 MinItemBitMargin = 4;
 } // namespace
 
 void FSpatialHashGrid::Init(float InCellSize)
@@ -101,7 +96,54 @@ FSpatialHashGrid::FCell& FSpatialHashGrid::FindOrAddCell(const FCellCoord& Coord
         Occupied.Max[Axis] = NumCells == 0 ? Coord[Axis] : FMath::Max(Occupied.Max[Axis], Coord[Axis]);
     }
     ++NumCells;
+    if (bHasItemBits && (NumCells == 1 || !ItemBitRegion.Contains(Coord)))
+    {
+        WidenItemBitRegion(Coord);
+    }
     return Cell;
+}
+
+void FSpatialHashGrid::SetItemBit(const FCellCoord& Coord, bool bHasItems)
+{
+    const int64 Index = ItemBitIndex(Coord);
+    uint64& Word = ItemBits[int32(Index >> 6)];
+    const uint64 Bit = uint64(1) << (Index & 63);
+    Word = bHasItems ? (Word | Bit) : (Word & ~Bit);
+}
+
+void FSpatialHashGrid::WidenItemBitRegion(const FCellCoord& Coord)
+{
+    FCellRange Region;
+    int64 NumBits = 1;
+    for (int32 Axis = 0; Axis < 3; ++Axis)
+    {
+        const bool bFirst = NumCells == 1;
+        const int32 Min = bFirst ? Coord[Axis] : ItemBitRegion.Min[Axis];
+        const int32 Max = bFirst ? Coord[Axis] : ItemBitRegion.Max[Axis];
+        const int32 Margin = FMath::Max(MinItemBitMargin, (Max - Min + 1) / 2);
+        // Coordinates stay well inside int32 (see CellCoordinateOf), so these cannot overflow.
+        Region.Min[Axis] = bFirst || Coord[Axis] < Min ? FMath::Min(Min, Coord[Axis]) - Margin : Min;
+        Region.Max[Axis] = bFirst || Coord[Axis] > Max ? FMath::Max(Max, Coord[Axis]) + Margin : Max;
+        NumBits *= int64(Region.Max[Axis] - Region.Min[Axis] + 1);
+        if (NumBits > MaxItemBitCells)
+        {
+            bHasItemBits = false;
+            ItemBits.Empty();
+            return;
+        }
+    }
+    ItemBitRegion = Region;
+    ItemBitSizeX = int64(Region.Max.X - Region.Min.X + 1);
+    ItemBitSizeY = int64(Region.Max.Y - Region.Min.Y + 1);
+    ItemBits.Reset();
+    ItemBits.SetNum(int32((NumBits + 63) >> 6));
+    for (const FCell& Cell : Table)
+    {
+        if (Cell.NumItems > 0)
+        {
+            SetItemBit(Cell.Coord, true);
+        }
+    }
 }
 
 void FSpatialHashGrid::Grow()
@@ -126,7 +168,12 @@ void FSpatialHashGrid::Grow()
 
 void FSpatialHashGrid::AddToCell(int32 Item, const FCellCoord& Coord)
 {
-    FindOrAddCell(Coord).Add(Item);
+    FCell& Cell = FindOrAddCell(Coord);
+    Cell.Add(Item);
+    if (Cell.NumItems == 1 && bHasItemBits)
+    {
+        SetItemBit(Coord, true);
+    }
     ++NumEntries;
 }
 
@@ -134,7 +181,12 @@ void FSpatialHashGrid::RemoveFromCell(int32 Item, const FCellCoord& Coord)
 {
     const int32 Slot = FindSlot(Coord);
     check(Slot != INDEX_NONE);
-    Table[Slot].Remove(Item);
+    FCell& Cell = Table[Slot];
+    Cell.Remove(Item);
+    if (Cell.NumItems == 0 && bHasItemBits)
+    {
+        SetItemBit(Coord, false);
+    }
     --NumEntries;
 }
 

@@ -3,6 +3,10 @@
 // cells it covers. Cells are never freed once made: a world whose bodies keep moving over the same ground stops
 // allocating once every cell it uses exists.
 //
+// Which cells hold items is kept in a bitmap too, while the occupied cells lie in a region small enough for one: a
+// lookup of an empty cell (most of those that a trace or a sweep crosses) reads one bit of a small array instead of
+// a table slot that is rarely in the cache.
+//
 // A cell lists its items in the order they arrived (removal swaps the last into the gap), so the order depends
 // only on the sequence of operations; callers that merge results order them by body id anyway.
 #pragma once
@@ -30,6 +34,21 @@ public:
         if (NumEntries == 0 || !Range.Intersect(Occupied, Clipped))
         {
             return;
+        }
+        // The table slots of the cells are asked for before the first is read, so that their cache misses overlap
+        // (a large query reads a dozen cells lying anywhere in the table).
+        if (!(Clipped.Min == Clipped.Max))
+        {
+            const FCell* Cells = Table.GetData();
+            const uint32 Mask = uint32(Table.Num() - 1);
+            Clipped.ForEachCell(
+                [&](const FCellCoord& Coord)
+                {
+                    if (!bHasItemBits || HasItemBit(Coord))
+                    {
+                        __builtin_prefetch(&Cells[HashCell(Coord) & Mask]);
+                    }
+                });
         }
         Clipped.ForEachCell([&](const FCellCoord& Coord) { VisitCell(Coord, Visit); });
     }
@@ -61,9 +80,14 @@ private:
         void Remove(int32 Item);
     };
 
+    // Coord lies in Occupied.
     template <typename FVisit>
     void VisitCell(const FCellCoord& Coord, FVisit& Visit) const
     {
+        if (bHasItemBits && !HasItemBit(Coord))
+        {
+            return;
+        }
         const int32 Slot = FindSlot(Coord);
         if (Slot != INDEX_NONE)
         {
@@ -81,12 +105,39 @@ private:
             }
         }
     }
+    // Neighbouring cells must spread over the whole table (its index is the low bits), so the coordinates are mixed
+    // thoroughly: a sum with large odd factors, then a 64-bit finaliser.
+    static uint32 HashCell(const FCellCoord& Coord)
+    {
+        uint64 Hash = uint64(uint32(Coord.X)) * 0x9E3779B97F4A7C15ull +
+                      uint64(uint32(Coord.Y)) * 0xC2B2AE3D27D4EB4Full + uint64(uint32(Coord.Z)) * 0x165667B19E3779F9ull;
+        Hash = (Hash ^ (Hash >> 30)) * 0xBF58476D1CE4E5B9ull;
+        Hash = (Hash ^ (Hash >> 27)) * 0x94D049BB133111EBull;
+        return uint32(Hash ^ (Hash >> 31));
+    }
     // The table slot of the cell, or INDEX_NONE when the cell does not exist.
     int32 FindSlot(const FCellCoord& Coord) const;
     FCell& FindOrAddCell(const FCellCoord& Coord);
     void AddToCell(int32 Item, const FCellCoord& Coord);
     void RemoveFromCell(int32 Item, const FCellCoord& Coord);
     void Grow();
+
+    // The bit of a cell of ItemBitRegion.
+    int64 ItemBitIndex(const FCellCoord& Coord) const
+    {
+        return int64(Coord.X - ItemBitRegion.Min.X) +
+               ItemBitSizeX *
+                   (int64(Coord.Y - ItemBitRegion.Min.Y) + ItemBitSizeY * int64(Coord.Z - ItemBitRegion.Min.Z));
+    }
+    bool HasItemBit(const FCellCoord& Coord) const
+    {
+        const int64 Index = ItemBitIndex(Coord);
+        return (ItemBits.GetData()[Index >> 6] >> (Index & 63)) & 1u;
+    }
+    void SetItemBit(const FCellCoord& Coord, bool bHasItems);
+    // Makes ItemBitRegion hold Coord (a cell just made), with room to grow along the axes it had to widen, and
+    // fills the bitmap again; drops the bitmap for good when the region would be too large.
+    void WidenItemBitRegion(const FCellCoord& Coord);
 
     float CellSize = 1.0f;
     float InvCellSize = 1.0f;
@@ -96,6 +147,13 @@ private:
     // Every cell that has ever held an item lies in Occupied (it grows, never shrinks).
     FCellRange Occupied;
     int64 NumEntries = 0;
+    // One bit per cell of ItemBitRegion (X fastest, then Y, then Z), set while the cell holds items. The region
+    // holds Occupied while bHasItemBits.
+    TArray<uint64> ItemBits;
+    FCellRange ItemBitRegion;
+    int64 ItemBitSizeX = 0;
+    int64 ItemBitSizeY = 0;
+    bool bHasItemBits = true;
 };
 
 template <typename FVisit>

@@ -432,6 +432,39 @@ TEST(BroadPhaseTest, FarFlungAndHugeBodiesAreFound)
               TArray<FBodyId>{Aggro});
 }
 
+TEST(BroadPhaseTest, MovingBodiesAreFoundWhereverTheirGridsHaveGrown)
+{
+    // The grids of moving bodies know which cells hold bodies over a region around those ever used. Small moving
+    // spheres go where that region must grow (every way along each axis), then so far that it would be too large
+    // to keep: each step, every sphere is found by a trace and an overlap where it is and not where it was.
+    FCollisionTestScene World;
+    const FVector Places[] = {FVector(0, 0, 0),           FVector(-3000, 0, 0),       FVector(0, 5000, 0),
+                              FVector(0, 0, -4000),       FVector(9000, -9000, 3000), FVector(400000, 0, 0),
+                              FVector(400000, 400000, 0), FVector(-400000, 0, 300000)};
+    TArray<FBodyId> Spheres;
+    TArray<FVector> Centers;
+    for (const FVector& Place : Places)
+    {
+        SCOPED_TRACE(testing::Message() << "a sphere added at (" << Place.X << ", " << Place.Y << ", " << Place.Z
+                                        << ")");
+        Spheres.Add(World.AddSphere(Place, 20.0f, false));
+        Centers.Add(Place);
+        // The first sphere moves on along with each new one: its old cell is left empty.
+        const FVector Old = Centers[0];
+        Centers[0] = Place + FVector(100, 100, 0);
+        World.Scene.SetTransform(Spheres[0], FTransform(Centers[0]));
+        FSceneHit Hit;
+        EXPECT_FALSE(World.Trace(Old + FVector(-100, 0, 0), Old + FVector(100, 0, 0), Hit) && Hit.Body == Spheres[0]);
+        for (int32 I = 0; I < Spheres.Num(); ++I)
+        {
+            ASSERT_TRUE(World.Trace(Centers[I] + FVector(-500, 0, 0), Centers[I] + FVector(500, 0, 0), Hit));
+            EXPECT_EQ(Hit.Body, Spheres[I]);
+            EXPECT_EQ(World.Overlaps(FCollisionShape::MakeSphere(5), FTransform(Centers[I])),
+                      TArray<FBodyId>{Spheres[I]});
+        }
+    }
+}
+
 TEST(BroadPhaseTest, ChangedSettingsRefileAMovingBody)
 {
     // One moving body goes through the settings that file it elsewhere; after each step every kind of query looks
