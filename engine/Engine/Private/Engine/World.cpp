@@ -240,8 +240,11 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     }
     Actor->SetOwner(SpawnParameters.Owner);
     Actor->Instigator = SpawnParameters.Instigator;
+    // Its components said they can tick while it was made, before it was in the level: it takes its place among
+    // the ticking actors now, as the last actor, which needs no rebuild of the list.
     Level->Actors.Add(Actor);
-    if (Actor->PrimaryActorTick.bCanEverTick)
+    Actor->bAddedToLevel = true;
+    if (MayTick(*Actor))
     {
         NoteActorMayTick(Actor);
     }
@@ -406,7 +409,7 @@ bool UWorld::MayTick(const AActor& Actor)
 void UWorld::NoteActorMayTick(AActor* Actor)
 {
     ULevel* Level = PersistentLevel;
-    if (!Level || Level->bTickingStale || Actor->bInTickingActors)
+    if (!Level || Level->bTickingStale || Actor->bInTickingActors || !Actor->bAddedToLevel)
     {
         return;
     }

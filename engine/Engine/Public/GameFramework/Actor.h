@@ -159,6 +159,8 @@ private:
     bool bHasNullComponents = false;
     // Listed among the level's ticking actors (ULevel::TickingActors).
     bool bInTickingActors = false;
+    // In its level's list of actors (set by SpawnActor once the actor is made).
+    bool bAddedToLevel = false;
     bool bActorInitialized = false;
     bool bActorHasBegunPlay = false;
     // World time (seconds) at which the life span runs out; negative when none runs.
