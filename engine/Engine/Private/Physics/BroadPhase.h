@@ -58,6 +58,15 @@ public:
     {
         // The query's own grid holds the bodies of its level and every finer one; each coarser grid is read for the
         // bodies whose own level it is.
+        // The grids to read are listed first and their cells asked for, then read in the same order.
+        struct FRead
+        {
+            const FSpatialHashGrid* Grid;
+            int32 FinestOwn;
+            FCellRange Range;
+        };
+        FRead Reads[NumLevels * NumFilings];
+        int32 NumReads = 0;
         FCellRange Range;
         const int32 QueryLevel = ChooseLevel(Bounds, Range);
         for (int32 Level = QueryLevel; Level < NumLevels; ++Level)
@@ -81,15 +90,21 @@ public:
                     Range = Grid.RangeOf(Bounds);
                     bRangeKnown = true;
                 }
-                Grid.VisitRange(Range,
-                                [&](int32 Entry)
-                                {
-                                    if ((Entry & LevelMask) >= FinestOwn && HasType(Entry, TypeMask))
-                                    {
-                                        Visit(ItemOf(Entry));
-                                    }
-                                });
+                Grid.PrefetchRange(Range);
+                Reads[NumReads++] = FRead{&Grid, FinestOwn, Range};
             }
+        }
+        for (int32 Read = 0; Read < NumReads; ++Read)
+        {
+            const int32 FinestOwn = Reads[Read].FinestOwn;
+            Reads[Read].Grid->VisitRange(Reads[Read].Range,
+                                         [&](int32 Entry)
+                                         {
+                                             if ((Entry & LevelMask) >= FinestOwn && HasType(Entry, TypeMask))
+                                             {
+                                                 Visit(ItemOf(Entry));
+                                             }
+                                         });
         }
     }
     // Visit(Item) for the items of the types in TypeMask (and blocking, when bBlockingOnly) filed in cells that the

@@ -35,22 +35,27 @@ public:
         {
             return;
         }
-        // The table slots of the cells are asked for before the first is read, so that their cache misses overlap
-        // (a large query reads a dozen cells lying anywhere in the table).
-        if (!(Clipped.Min == Clipped.Max))
-        {
-            const FCell* Cells = Table.GetData();
-            const uint32 Mask = uint32(Table.Num() - 1);
-            Clipped.ForEachCell(
-                [&](const FCellCoord& Coord)
-                {
-                    if (!bHasItemBits || HasItemBit(Coord))
-                    {
-                        __builtin_prefetch(&Cells[HashCell(Coord) & Mask]);
-                    }
-                });
-        }
         Clipped.ForEachCell([&](const FCellCoord& Coord) { VisitCell(Coord, Visit); });
+    }
+    // Asks for the table slots of the cells in Range that hold items, ahead of a VisitRange of it: a query that
+    // reads cells of several grids asks for all of them first, so that their cache misses overlap.
+    void PrefetchRange(const FCellRange& Range) const
+    {
+        FCellRange Clipped;
+        if (NumEntries == 0 || !Range.Intersect(Occupied, Clipped))
+        {
+            return;
+        }
+        const FCell* Cells = Table.GetData();
+        const uint32 Mask = uint32(Table.Num() - 1);
+        Clipped.ForEachCell(
+            [&](const FCellCoord& Coord)
+            {
+                if (!bHasItemBits || HasItemBit(Coord))
+                {
+                    __builtin_prefetch(&Cells[HashCell(Coord) & Mask]);
+                }
+            });
     }
 
     // Calls Visit(Item) for the items of the cells that the ray Start + t*Direction (unit) crosses, in the order it
