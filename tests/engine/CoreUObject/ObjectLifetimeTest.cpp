@@ -160,3 +160,94 @@ TEST(ObjectLifetimeDeathTest, CheckedCastsOfTheWrongClassAreFatal)
     EXPECT_DEATH(CastChecked<UTestDerived>(Plain), "Cast of TestObject /Engine/Transient.Plain to TestDerived failed");
     EXPECT_DEATH(CastChecked<UTestDerived>(static_cast<UObject*>(nullptr)), "Cast of nullptr to TestDerived failed");
 }
+
+TEST(ObjectLifetimeTest, FindingByNameAndClearingReferencesHoldAcrossManyCreationsAndDestructions)
+{
+    UPackage* Package = CreatePackage(nullptr, TEXT("/Temp/Churn"));
+    // Two objects of one name in one outer: the first one made is found while it lives, whatever the hash does
+    // in between.
+    const FName Twice(TEXT("Twice"));
+    UTestObject* FirstTwin = NewObject<UTestObject>(Package, UTestObject::StaticClass(), Twice);
+    UTestObject* SecondTwin = NewObject<UTestObject>(Package, UTestObject::StaticClass(), Twice);
+    // Holders of both classes, so references are cleared in objects of every class whatever order the objects
+    // of a class come to stand in.
+    UTestDerived* DerivedHolder = NewObject<UTestDerived>(Package);
+    UTestObject* Holder = NewObject<UTestObject>(Package);
+    TArray<UTestObject*> Live;
+    TArray<FString> GoneNames;
+    for (int32 Round = 0; Round < 4; ++Round)
+    {
+        for (int32 I = 0; I < 1500; ++I)
+        {
+            Live.Add(I % 3 == 0 ? NewObject<UTestDerived>(Package) : NewObject<UTestObject>(Package));
+        }
+        TArray<UTestObject*> Kept;
+        for (int32 I = 0; I < Live.Num(); ++I)
+        {
+            if ((I + Round) % 2 == 0)
+            {
+                GoneNames.Add(Live[I]->GetName());
+                DerivedHolder->Refs.Add(Live[I]);
+                Holder->ObjectRef = Live[I];
+                Live[I]->MarkPendingKill();
+            }
+            else
+            {
+                Kept.Add(Live[I]);
+            }
+        }
+        CollectGarbage();
+        Live = Kept;
+        EXPECT_EQ(Holder->ObjectRef, nullptr);
+        for (UObject* Reference : DerivedHolder->Refs)
+        {
+            EXPECT_EQ(Reference, nullptr);
+        }
+        DerivedHolder->Refs.Reset();
+    }
+    for (UTestObject* Object : Live)
+    {
+        EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Object->GetFName()), Object);
+        EXPECT_EQ(StaticFindObjectFast(Object->GetClass(), Package, Object->GetFName(), true), Object);
+        // The component is found in its own outer only.
+        EXPECT_EQ(StaticFindObjectFast(nullptr, Object, FName(TEXT("Component"))), Object->Component);
+    }
+    for (const FString& Name : GoneNames)
+    {
+        EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FName(Name, FNAME_Find)), nullptr);
+    }
+    EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Twice), FirstTwin);
+    FirstTwin->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Twice), SecondTwin);
+    EXPECT_EQ(StaticFindObjectFast(UTestDerived::StaticClass(), Package, Twice), nullptr);
+}
+
+TEST(ObjectLifetimeTest, AWeakPointerToAFreedObjectStaysNullWhenItsSlotIsReused)
+{
+    UTestObject* Gone = NewObject<UTestObject>();
+    const int32 Slot = Gone->GetUniqueID();
+    TWeakObjectPtr<UTestObject> Weak(Gone);
+    Gone->MarkPendingKill();
+    EXPECT_EQ(Weak.Get(), nullptr);
+    EXPECT_EQ(Weak.Get(true), Gone); // pending kill, not yet freed
+    CollectGarbage();
+    EXPECT_EQ(Weak.Get(true), nullptr);
+    // New objects take the freed slots again, the latest freed first: one of them gets the slot, at a new serial.
+    TArray<UTestObject*> Fresh;
+    for (int32 I = 0; I < 4 && (Fresh.IsEmpty() || Fresh.Last()->GetUniqueID() != Slot); ++I)
+    {
+        Fresh.Add(NewObject<UTestObject>());
+    }
+    bool bReused = false;
+    for (UTestObject* Object : Fresh)
+    {
+        bReused |= Object->GetUniqueID() == Slot;
+        const TWeakObjectPtr<UTestObject> ToFresh(Object);
+        EXPECT_EQ(ToFresh.Get(), Object);
+        EXPECT_FALSE(ToFresh == Weak);
+    }
+    ASSERT_TRUE(bReused);
+    EXPECT_EQ(Weak.Get(true), nullptr);
+    EXPECT_FALSE(Weak.IsValid());
+}

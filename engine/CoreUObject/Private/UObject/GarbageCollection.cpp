@@ -3,8 +3,8 @@
 // that go (the registry lists each object's inner objects). Clearing the references reads, in every surviving
 // object, only the references whose declared class could name a doomed object (a pointer to a pawn never names a
 // particle effect), as flat places in its memory, looking each one up in a small table of the doomed objects'
-// addresses; an object none of whose references could is not read at all (the registry keeps each object's
-// class). Kept references (CPF_KeptReference: the engine's lists of components and attachments, held by nearly
+// addresses; an object none of whose references could is not read at all (the registry lists the objects of
+// each class). Kept references (CPF_KeptReference: the engine's lists of components and attachments, held by nearly
 // every object) are cleared only in the holders that the doomed objects name.
 #include "ObjectRegistry.h"
 #include "UObject/Class.h"
@@ -278,9 +278,10 @@ void ClearKeptReferences(FObjectRegistry& Registry, const TArray<UObject*>& Doom
 // Clears, in every surviving object, the references other than kept ones that can name a doomed object.
 void ClearGeneralReferences(FObjectRegistry& Registry, const FDoomedClasses& DoomedClasses, const FDoomedSet& DoomedSet)
 {
-    // First the objects to read and the slots to read in them, from the registry alone (each item notes its
-    // object's class, once known, so most objects are passed over without reading them); then the reading, each
-    // object's first slot asked for SlotsAhead objects early, as the objects are scattered and the waits overlap.
+    // First the objects to read and the slots to read in them, from the registry's lists of objects by class
+    // alone (the objects of a class none of whose references can name a doomed object are not looked at); then
+    // the reading, each object's first slot asked for SlotsAhead objects early, as the objects are scattered and
+    // the waits overlap.
     struct FWork
     {
         UObject* Object;
@@ -291,28 +292,21 @@ void ClearGeneralReferences(FObjectRegistry& Registry, const FDoomedClasses& Doo
     // collections may run while the program's statics are torn down.
     static TArray<FWork>& Work = *new TArray<FWork>();
     Work.Reset();
-    FObjectItem* Items = Registry.Items.GetData();
-    const int32 NumItems = Registry.Items.Num();
-    for (int32 Index = 0; Index < NumItems; ++Index)
+    const FObjectItem* Items = Registry.Items.GetData();
+    for (const FClassObjects& List : Registry.ClassLists)
     {
-        FObjectItem& Item = Items[Index];
-        UObject* Object = static_cast<UObject*>(Item.Object);
-        if (!Object)
+        if (List.Slots.IsEmpty())
         {
             continue;
         }
-        if (!Item.Class)
+        const TArray<int32>& Slots = DoomedClasses.GeneralSlotsOf(*List.Class);
+        if (Slots.IsEmpty())
         {
-            Item.Class = Object->GetClass();
-            if (!Item.Class)
-            {
-                continue;
-            }
+            continue;
         }
-        const TArray<int32>& Slots = DoomedClasses.GeneralSlotsOf(*Item.Class);
-        if (!Slots.IsEmpty())
+        for (const int32 Index : List.Slots)
         {
-            Work.Add(FWork{Object, Item.Class, &Slots});
+            Work.Add(FWork{static_cast<UObject*>(Items[Index].Object), List.Class, &Slots});
         }
     }
     constexpr int32 SlotsAhead = 16;

@@ -381,14 +381,11 @@ UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName
         }
         return nullptr;
     }
-    auto It = Registry.Hash.find(FObjectKey{ObjectPackage, ObjectName.GetComparisonIndex()});
-    if (It == Registry.Hash.end())
+    for (int32 Slot = Registry.FirstInBucket(ObjectPackage, ObjectName); Slot != INDEX_NONE;
+         Slot = Registry.Items[Slot].HashNext)
     {
-        return nullptr;
-    }
-    for (UObjectBase* Candidate : It->second)
-    {
-        if (Matches(Candidate))
+        UObjectBase* Candidate = Registry.Items[Slot].Object;
+        if (Candidate->GetOuter() == ObjectPackage && Matches(Candidate))
         {
             return static_cast<UObject*>(Candidate);
         }

@@ -31,7 +31,6 @@ int32 FObjectRegistry::AddObject(UObjectBase* Object)
         Index = Items.AddDefaulted();
     }
     Items[Index].Object = Object;
-    Items[Index].Class = nullptr;
     Items[Index].SerialNumber = NextSerialNumber++;
     ++NumLiveObjects;
     return Index;
@@ -42,6 +41,7 @@ void FObjectRegistry::RemoveObject(UObjectBase* Object)
     const int32 Index = Object->InternalIndex;
     if (Items.IsValidIndex(Index) && Items[Index].Object == Object)
     {
+        UnlistByClass(Object);
         UnlinkFromOuter(Object);
         // Inner objects that outlive their outer (rooted ones) keep no link to the slot, which may be reused.
         for (int32 Inner = Items[Index].FirstInner; Inner != INDEX_NONE;)
@@ -99,35 +99,126 @@ void FObjectRegistry::UnlinkFromOuter(UObjectBase* Object)
     Item.OuterIndex = Item.NextSibling = Item.PrevSibling = INDEX_NONE;
 }
 
-void FObjectRegistry::HashObject(UObjectBase* Object)
+void FObjectRegistry::ListByClass(UObjectBase* Object)
 {
-    if (Object->NamePrivate.IsNone())
+    UClass* Class = Object->ClassPrivate;
+    const int32 Index = Object->InternalIndex;
+    if (!Class || !Items.IsValidIndex(Index) || Items[Index].ClassList != INDEX_NONE)
     {
         return;
     }
-    Hash[FObjectKey{Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex()}].push_back(Object);
+    if (Class->ObjectListIndex == INDEX_NONE)
+    {
+        Class->ObjectListIndex = ClassLists.AddDefaulted();
+        ClassLists[Class->ObjectListIndex].Class = Class;
+    }
+    TArray<int32>& Slots = ClassLists[Class->ObjectListIndex].Slots;
+    Items[Index].ClassList = Class->ObjectListIndex;
+    Items[Index].ClassListPos = Slots.Add(Index);
+}
+
+void FObjectRegistry::UnlistByClass(UObjectBase* Object)
+{
+    const int32 Index = Object->InternalIndex;
+    if (!Items.IsValidIndex(Index) || Items[Index].ClassList == INDEX_NONE)
+    {
+        return;
+    }
+    FObjectItem& Item = Items[Index];
+    TArray<int32>& Slots = ClassLists[Item.ClassList].Slots;
+    const int32 Moved = Slots.Last();
+    Slots[Item.ClassListPos] = Moved;
+    Items[Moved].ClassListPos = Item.ClassListPos;
+    Slots.Pop();
+    Item.ClassList = Item.ClassListPos = INDEX_NONE;
+}
+
+namespace
+{
+uint32 BucketOf(const UObject* Outer, int32 NameIndex, int32 NumBuckets)
+{
+    // Objects are at least 16-byte aligned: the low bits of the outer's address carry nothing.
+    const uint64 Key = (uint64(reinterpret_cast<uintptr_t>(Outer)) >> 4) ^ (uint64(uint32(NameIndex)) << 32);
+    return uint32((Key * 0x9E3779B97F4A7C15ull) >> 32) & uint32(NumBuckets - 1);
+}
+
+// Appends Slot to the end of its bucket's list, keeping the lists in the order the objects were hashed.
+void AppendToBucket(TArray<FObjectItem>& Items, TArray<int32>& Buckets, int32 Slot, uint32 Bucket)
+{
+    Items[Slot].HashNext = INDEX_NONE;
+    int32* Link = &Buckets[int32(Bucket)];
+    while (*Link != INDEX_NONE)
+    {
+        Link = &Items[*Link].HashNext;
+    }
+    *Link = Slot;
+}
+} // namespace
+
+void FObjectRegistry::HashObject(UObjectBase* Object)
+{
+    if (Object->NamePrivate.IsNone() || !Items.IsValidIndex(Object->InternalIndex))
+    {
+        return;
+    }
+    if (NumHashed >= HashBuckets.Num())
+    {
+        // Twice as many buckets; each old list is moved in its order, so objects of one outer and name stay in the
+        // order they were hashed.
+        TArray<int32> Old = MoveTemp(HashBuckets);
+        HashBuckets.Reset();
+        HashBuckets.SetNum(Old.Num() > 0 ? 2 * Old.Num() : 1024);
+        for (int32& Head : HashBuckets)
+        {
+            Head = INDEX_NONE;
+        }
+        for (int32 Head : Old)
+        {
+            while (Head != INDEX_NONE)
+            {
+                const int32 Next = Items[Head].HashNext;
+                const UObjectBase* Moved = Items[Head].Object;
+                AppendToBucket(
+                    Items, HashBuckets, Head,
+                    BucketOf(Moved->OuterPrivate, Moved->NamePrivate.GetComparisonIndex(), HashBuckets.Num()));
+                Head = Next;
+            }
+        }
+    }
+    AppendToBucket(Items, HashBuckets, Object->InternalIndex,
+                   BucketOf(Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex(), HashBuckets.Num()));
+    ++NumHashed;
 }
 
 void FObjectRegistry::UnhashObject(UObjectBase* Object)
 {
-    auto It = Hash.find(FObjectKey{Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex()});
-    if (It == Hash.end())
+    if (Object->NamePrivate.IsNone() || HashBuckets.IsEmpty())
     {
         return;
     }
-    std::vector<UObjectBase*>& Bucket = It->second;
-    for (SIZE_T I = 0; I < Bucket.size(); ++I)
+    int32* Link = &HashBuckets[int32(
+        BucketOf(Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex(), HashBuckets.Num()))];
+    while (*Link != INDEX_NONE)
     {
-        if (Bucket[I] == Object)
+        FObjectItem& Item = Items[*Link];
+        if (Item.Object == Object)
         {
-            Bucket.erase(Bucket.begin() + static_cast<std::ptrdiff_t>(I));
-            break;
+            *Link = Item.HashNext;
+            Item.HashNext = INDEX_NONE;
+            --NumHashed;
+            return;
         }
+        Link = &Item.HashNext;
     }
-    if (Bucket.empty())
+}
+
+int32 FObjectRegistry::FirstInBucket(const UObject* Outer, FName Name) const
+{
+    if (HashBuckets.IsEmpty())
     {
-        Hash.erase(It);
+        return INDEX_NONE;
     }
+    return HashBuckets[int32(BucketOf(Outer, Name.GetComparisonIndex(), HashBuckets.Num()))];
 }
 
 // ----------------------------------------------------------------------------------------------------------------
@@ -149,6 +240,7 @@ UObjectBase::UObjectBase()
             InternalIndex = Registry.AddObject(this);
             Registry.HashObject(this);
             Registry.LinkToOuter(this);
+            Registry.ListByClass(this);
             return;
         }
     }
@@ -186,11 +278,13 @@ void UObjectBase::DeferredRegister(UClass* UClassStaticClass, const TCHAR* Packa
     UPackage* Package = CreatePackage(nullptr, PackageName);
     Registry.UnhashObject(this);
     Registry.UnlinkFromOuter(this);
+    Registry.UnlistByClass(this);
     OuterPrivate = Package;
     ClassPrivate = UClassStaticClass;
     NamePrivate = FName(InName);
     Registry.HashObject(this);
     Registry.LinkToOuter(this);
+    Registry.ListByClass(this);
     if (ClassPrivate == UClass::StaticClass())
     {
         UClass* AsClass = static_cast<UClass*>(static_cast<UObject*>(this));

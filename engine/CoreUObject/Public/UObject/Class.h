@@ -513,6 +513,9 @@ public:
     UObject* ClassDefaultObject = nullptr;
     TArray<FNativeFunctionLookup> NativeFunctionLookupTable;
     TMap<FName, UFunction*> FuncMap;
+    // The object registry's list of this class's live objects (an index into its lists), from the class's first
+    // object on.
+    int32 ObjectListIndex = INDEX_NONE;
 
 private:
     const TCHAR* ClassConfigNameText = nullptr;
