@@ -86,6 +86,15 @@ inline FClosestPoints ClosestPointsSegments(const FVector& StartA, const FVector
     return Result;
 }
 
+// The squared distance from Point to the segment Start + S*Dir (S in [0, 1], LengthSq = Dir.SizeSquared() above
+// DegenerateLengthSquared): what ClosestPointsSegments gives for a point (a segment of length zero) and a segment,
+// bit for bit, without working out the point's own segment.
+inline float PointSegmentDistSquared(const FVector& Point, const FVector& Start, const FVector& Dir, float LengthSq)
+{
+    const float S = FMath::Clamp((Dir | (Point - Start)) / LengthSq, 0.0f, 1.0f);
+    return (Point - (Start + Dir * S)).SizeSquared();
+}
+
 // The point of a box core nearest to Point (Point itself when inside).
 FVector ClosestPointOnBox(const FCollisionCore& Box, const FVector& Point);
 

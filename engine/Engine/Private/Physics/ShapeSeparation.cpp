@@ -63,6 +63,36 @@ FShapeSeparation SeparateRound(const FCollisionCore& A, const FCollisionCore& B)
     return Result;
 }
 
+// The squared distance between the cores of two round shapes, as ClosestPointsSegments gives it. Most pairs that
+// overlap tests meet are a sphere (a core of one point) and a capsule, so a sphere is measured as a point against
+// the other's segment, leaving out the work for a segment of its own. A sphere's half segment is exactly zero, so
+// its segment is degenerate wherever its centre is finite (elsewhere both ways give no finite distance).
+float RoundCoreDistSquared(const FCollisionCore& A, const FCollisionCore& B)
+{
+    constexpr float Degenerate = ClosestPointsDetail::DegenerateLengthSquared;
+    const FVector Zero(0.0f);
+    if (A.HalfSegment == Zero || B.HalfSegment == Zero)
+    {
+        const bool bPointA = A.HalfSegment == Zero;
+        const FCollisionCore& Point = bPointA ? A : B;
+        const FCollisionCore& Segment = bPointA ? B : A;
+        const FVector Start = Segment.SegmentStart();
+        const FVector Dir = Segment.SegmentEnd() - Start;
+        const float LengthSq = Dir.SizeSquared();
+        if (LengthSq > Degenerate)
+        {
+            return PointSegmentDistSquared(Point.Center, Start, Dir, LengthSq);
+        }
+        // A point against a degenerate segment: the distance between them when A is the point. When B is (and A
+        // a segment too short to count), ClosestPointsSegments takes A as the point: left to the general case.
+        if (bPointA)
+        {
+            return (Point.Center - Start).SizeSquared();
+        }
+    }
+    return ClosestPointsSegments(A.SegmentStart(), A.SegmentEnd(), B.SegmentStart(), B.SegmentEnd()).DistSquared;
+}
+
 FShapeSeparation SeparateRoundFromBox(const FCollisionCore& A, const FCollisionCore& Box)
 {
     const FClosestPoints Closest = ClosestPointsSegmentBox(A.SegmentStart(), A.SegmentEnd(), Box);
@@ -110,9 +140,7 @@ bool ShapesTouch(const FCollisionCore& A, const FCollisionCore& B)
     {
         // Two round shapes (an aggro sphere and a capsule): only the gap is needed, worked out as SeparateRound
         // does, without the normal and the contact points.
-        const FClosestPoints Closest =
-            ClosestPointsSegments(A.SegmentStart(), A.SegmentEnd(), B.SegmentStart(), B.SegmentEnd());
-        return FMath::Sqrt(Closest.DistSquared) - A.Radius - B.Radius <= CollisionTolerance::ContactGap;
+        return FMath::Sqrt(RoundCoreDistSquared(A, B)) - A.Radius - B.Radius <= CollisionTolerance::ContactGap;
     }
     return ComputeSeparation(A, B).Gap <= CollisionTolerance::ContactGap;
 }

@@ -28,6 +28,8 @@ TEST(OverlapTest, EveryPairOfShapesTouchesExactlyWhenItShould)
     const FCollisionShape Ball = FCollisionShape::MakeSphere(20);
     // Radius 20, segment from z = -30 to 30.
     const FCollisionShape Capsule = FCollisionShape::MakeCapsule(20, 50);
+    // As short as it is wide: a segment of length zero, a sphere of radius 20 in all but name.
+    const FCollisionShape RoundCapsule = FCollisionShape::MakeCapsule(20, 20);
     const FCollisionShape Block = FCollisionShape::MakeBox(FVector(50, 50, 50));
     const FCollisionShape Cube = FCollisionShape::MakeBox(FVector(10, 10, 10));
     const FRotator Lying(90, 0, 0); // a capsule pitched 90 degrees lies along X
@@ -37,6 +39,16 @@ TEST(OverlapTest, EveryPairOfShapesTouchesExactlyWhenItShould)
         {"sphere sphere", Ball, At(0, 0, 0), Sphere, At(30.1f, 0, 0), At(29.9f, 0, 0)},
         {"sphere capsule side", Capsule, At(0, 0, 0), Sphere, At(30.1f, 0, 10), At(29.9f, 0, 10)},
         {"sphere capsule cap", Capsule, At(0, 0, 0), Sphere, At(0, 0, 60.1f), At(0, 0, 59.9f)},
+        // Off the ends at 45 degrees, where the bounds meet and only the nearest end of the segment decides.
+        {"sphere capsule bottom cap edge", Capsule, At(0, 0, 0), Sphere, At(30.1f / Root2, 0, -30 - 30.1f / Root2),
+         At(29.9f / Root2, 0, -30 - 29.9f / Root2)},
+        {"sphere capsule top cap edge", Capsule, At(0, 0, 0), Sphere, At(0, 30.1f / Root2, 30 + 30.1f / Root2),
+         At(0, 29.9f / Root2, 30 + 29.9f / Root2)},
+        {"sphere lying capsule side", Capsule, At(0, 0, 0, Lying), Sphere, At(-15, 0, 30.1f), At(-15, 0, 29.9f)},
+        {"sphere lying capsule end", Capsule, At(0, 0, 0, Lying), Sphere, At(-60.1f, 0, 0), At(-59.9f, 0, 0)},
+        {"sphere round capsule", RoundCapsule, At(0, 0, 0), Sphere, At(30.1f / Root2, 30.1f / Root2, 0),
+         At(29.9f / Root2, 29.9f / Root2, 0)},
+        {"round capsule capsule", Capsule, At(0, 0, 0), RoundCapsule, At(0, 40.1f, -20), At(0, 39.9f, -20)},
         {"sphere box face", Block, At(0, 0, 0), Sphere, At(60.1f, 0, 0), At(59.9f, 0, 0)},
         {"sphere box corner", Block, At(0, 0, 0), Sphere,
          At(50 + 10.1f / Root3, 50 + 10.1f / Root3, 50 + 10.1f / Root3),
