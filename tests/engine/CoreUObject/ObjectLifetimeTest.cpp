@@ -1,5 +1,6 @@
 #include "TestClasses.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -39,6 +40,44 @@ TEST(ObjectLifetimeTest, CollectionFreesAndClearsReferences)
     EXPECT_EQ(Holder->Refs[0], nullptr);
     EXPECT_EQ(Holder->Refs[1], Holder);
     EXPECT_EQ(CollectGarbage(), 0);
+}
+
+// The collector passes over references outside the span of the doomed addresses before looking them up: the
+// doomed objects at both ends of the span go, and the survivors below, inside and above it stay, as do nulls.
+TEST(ObjectLifetimeTest, CollectionClearsTheDoomedAtBothEndsOfTheirAddressSpanAndNothingElse)
+{
+    TArray<UTestObject*> Objects;
+    for (int32 I = 0; I < 7; ++I)
+    {
+        Objects.Add(NewObject<UTestObject>());
+    }
+    std::sort(Objects.begin(), Objects.end(), std::less<>());
+    // By address: survivor, doomed (lowest), survivor, doomed, survivor, doomed (highest), survivor.
+    const bool bDoomed[] = {false, true, false, true, false, true, false};
+    UTestObject* Holder = NewObject<UTestObject>();
+    Holder->Refs.Add(nullptr);
+    for (int32 I = 0; I < Objects.Num(); ++I)
+    {
+        Holder->Refs.Add(Objects[I]);
+        Holder->Refs.Add(nullptr);
+    }
+    Holder->ObjectRef = Objects[2]; // inside the span, not doomed
+    for (int32 I = 0; I < Objects.Num(); ++I)
+    {
+        if (bDoomed[I])
+        {
+            Objects[I]->MarkPendingKill();
+        }
+    }
+    EXPECT_EQ(CollectGarbage(), 6); // three objects and their components
+    EXPECT_EQ(Holder->ObjectRef, Objects[2]);
+    ASSERT_EQ(Holder->Refs.Num(), 2 * Objects.Num() + 1);
+    for (int32 I = 0; I < Objects.Num(); ++I)
+    {
+        EXPECT_EQ(Holder->Refs[2 * I], nullptr);
+        EXPECT_EQ(Holder->Refs[2 * I + 1], bDoomed[I] ? nullptr : Objects[I]) << "object " << I << " by address";
+    }
+    EXPECT_EQ(Holder->Refs.Last(), nullptr);
 }
 
 TEST(ObjectLifetimeTest, NamesAndPaths)

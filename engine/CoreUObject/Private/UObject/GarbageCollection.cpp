@@ -42,10 +42,22 @@ public:
             }
             Table.GetData()[Slot] = Object;
         }
+        if (!Objects.IsEmpty())
+        {
+            const auto [Low, High] = std::minmax_element(Objects.begin(), Objects.end(), std::less<>());
+            Lowest = reinterpret_cast<uintptr_t>(*Low);
+            Span = reinterpret_cast<uintptr_t>(*High) - Lowest;
+        }
     }
 
     bool Contains(const UObject* Object) const
     {
+        // Most references name objects outside the range of the doomed addresses (a single comparison, as the
+        // subtraction wraps for those below it); so does null.
+        if (reinterpret_cast<uintptr_t>(Object) - Lowest > Span)
+        {
+            return false;
+        }
         const UObject* const* Entries = Table.GetData();
         for (uint32 Slot = SlotOf(Object);; Slot = (Slot + 1) & Mask)
         {
@@ -69,6 +81,9 @@ private:
 
     TArray<const UObject*> Table;
     uint32 Mask = 0;
+    // The lowest doomed address, and the highest less the lowest (an empty set's range holds no object's address).
+    uintptr_t Lowest = 1;
+    uintptr_t Span = 0;
 };
 
 const FDoomedSet* DoomedForProperties = nullptr;
@@ -124,62 +139,63 @@ void FindDoomed(FObjectRegistry& Registry, TArray<UObject*>& OutDoomed)
               [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
 }
 
-// Visit(Reference) for each object pointer of a slot of the Objects or ObjectArray kind in the value at Container
-// (slots of the Property kind are left to their property).
-template <typename FVisit>
-void ForEachObjectReference(uint8* Container, const UStruct::FReferenceSlot& Slot, FVisit&& Visit)
+// The object pointers of a slot of the Objects or ObjectArray kind in the value at Container (none for a slot of
+// the Property kind: those are left to their property).
+struct FObjectReferences
 {
-    UObject** References = nullptr;
-    int32 Count = 0;
+    UObject** Data = nullptr;
+    int32 Num = 0;
+};
+
+FORCEINLINE FObjectReferences ReferencesIn(uint8* Container, const UStruct::FReferenceSlot& Slot)
+{
     if (Slot.Kind == UStruct::FReferenceSlot::EKind::Objects)
     {
-        References = reinterpret_cast<UObject**>(Container + Slot.Offset);
-        Count = Slot.Count;
+        return {reinterpret_cast<UObject**>(Container + Slot.Offset), Slot.Count};
     }
-    else if (Slot.Kind == UStruct::FReferenceSlot::EKind::ObjectArray)
+    if (Slot.Kind == UStruct::FReferenceSlot::EKind::ObjectArray)
     {
         FScriptArray& Array = *reinterpret_cast<FScriptArray*>(Container + Slot.Offset);
-        References = static_cast<UObject**>(Array.GetData());
-        Count = Array.Num();
+        return {static_cast<UObject**>(Array.GetData()), Array.Num()};
     }
-    for (int32 I = 0; I < Count; ++I)
-    {
-        if (References[I])
-        {
-            Visit(References[I]);
-        }
-    }
+    return {};
 }
 
-// Clears the references to doomed objects in one reference slot of the value at Container.
-void ClearSlot(uint8* Container, const UStruct::FReferenceSlot& Slot, const FDoomedSet& Doomed)
+// Clears the references to doomed objects in one reference slot of the value at Container. Inlined into the
+// collector's loops: most slots it reads hold a single pointer to an object outside the doomed range.
+FORCEINLINE void ClearSlot(uint8* Container, const UStruct::FReferenceSlot& Slot, const FDoomedSet& Doomed)
 {
     if (Slot.Kind == UStruct::FReferenceSlot::EKind::Property)
     {
         Slot.Property->ClearReferencesTo(Container + Slot.Offset, &IsDoomed);
         return;
     }
-    ForEachObjectReference(Container, Slot,
-                           [&Doomed](UObject*& Reference)
-                           {
-                               if (Doomed.Contains(Reference))
-                               {
-                                   Reference = nullptr;
-                               }
-                           });
+    const FObjectReferences References = ReferencesIn(Container, Slot);
+    for (int32 I = 0; I < References.Num; ++I)
+    {
+        // Null lies outside the doomed range, so it needs no test of its own.
+        if (Doomed.Contains(References.Data[I]))
+        {
+            References.Data[I] = nullptr;
+        }
+    }
 }
 
 // What one run of the collector knows of the doomed objects' classes, to tell which references can name them.
 class FDoomedClasses
 {
 public:
+    // Marks the doomed objects' classes and all their supers with the run's stamp, so that telling whether a
+    // slot's class is one of them (a doomed object can be of that class) is one comparison.
     FDoomedClasses(const TArray<UObject*>& Doomed, uint32 InStamp) : Stamp(InStamp)
     {
         for (const UObject* Object : Doomed)
         {
-            if (Object->GetClass())
+            // A marked class has its supers marked already.
+            for (UStruct* Struct = Object->GetClass(); Struct && Struct->GarbageDoomedStamp != Stamp;
+                 Struct = Struct->GetSuperStruct())
             {
-                Classes.AddUnique(Object->GetClass());
+                Struct->GarbageDoomedStamp = Stamp;
             }
         }
     }
@@ -204,23 +220,8 @@ public:
     }
 
 private:
-    bool CanName(const UClass* TargetClass) const
-    {
-        if (!TargetClass)
-        {
-            return true;
-        }
-        for (const UClass* Class : Classes)
-        {
-            if (Class->IsChildOf(TargetClass))
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool CanName(const UClass* TargetClass) const { return !TargetClass || TargetClass->GarbageDoomedStamp == Stamp; }
 
-    TArray<const UClass*> Classes;
     uint32 Stamp;
 };
 
@@ -232,8 +233,14 @@ void AddReferencedObjects(UObject* Object, TArray<UObject*>& Out)
 {
     for (const UStruct::FReferenceSlot& Slot : Object->GetClass()->ReferenceSlots)
     {
-        ForEachObjectReference(reinterpret_cast<uint8*>(Object), Slot,
-                               [&Out](UObject* Reference) { Out.Add(Reference); });
+        const FObjectReferences References = ReferencesIn(reinterpret_cast<uint8*>(Object), Slot);
+        for (int32 I = 0; I < References.Num; ++I)
+        {
+            if (References.Data[I])
+            {
+                Out.Add(References.Data[I]);
+            }
+        }
     }
 }
 

@@ -120,6 +120,9 @@ public:
     // (the run's stamp, and the slots' indexes).
     uint32 GarbageRunStamp = 0;
     TArray<int32> GarbageSlots;
+    // The stamp of the collector's run in which an object of this struct, or of a struct derived from it, is
+    // freed (so a reference declared to this struct can name a freed object).
+    uint32 GarbageDoomedStamp = 0;
     // The properties whose values need destruction (arrays).
     UProperty* DestructorLink = nullptr;
 
