@@ -613,9 +613,7 @@ bool UPrimitiveComponent::SweepShape(const FVector& Start, const FVector& Delta,
     // The same sweep covers the same bounds, so those the last one covered answer whether a moving body is near.
     if (Memo.bValid && Memo.StaticSerial == Scene->GetStaticSerial() && Memo.FilterSerial == Scene->GetFilterSerial() &&
         Memo.AttachmentSerial == AttachmentSerial && Same(Memo.Start, Start) && Same(Memo.Delta, Delta) &&
-        Same(Memo.Rotation, Rotation) && Same(Memo.LocalCenter, LocalCenter) && Memo.Shape.Type == Shape.Type &&
-        Memo.Shape.Radius == Shape.Radius && Memo.Shape.HalfHeight == Shape.HalfHeight &&
-        Memo.Shape.HalfExtent == Shape.HalfExtent &&
+        Same(Memo.Rotation, Rotation) && Same(Memo.LocalCenter, LocalCenter) && Memo.Shape == Shape &&
         !Scene->SweepMeetsMovingBodies(Memo.SweptBounds, GetCollisionObjectType(), Filter))
     {
         OutHit = Memo.Hit;
@@ -871,9 +869,7 @@ void UPrimitiveComponent::UpdateOverlaps()
 bool UPrimitiveComponent::IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const
 {
     const FOverlapPlacement& Last = LastOverlapPlacement;
-    if (!Last.bValid || Last.Shape.Type != Shape.Type || Last.Shape.Radius != Shape.Radius ||
-        Last.Shape.HalfHeight != Shape.HalfHeight || Last.Shape.HalfExtent != Shape.HalfExtent ||
-        Last.Transform.GetLocation() != Transform.GetLocation())
+    if (!Last.bValid || Last.Shape != Shape || Last.Transform.GetLocation() != Transform.GetLocation())
     {
         return false;
     }

@@ -81,6 +81,13 @@ struct FCollisionShape
     float HalfHeight = 0.0f;
     FVector HalfExtent;
 
+    // The same kind and sizes (compared as numbers).
+    bool operator==(const FCollisionShape& Other) const
+    {
+        return Type == Other.Type && Radius == Other.Radius && HalfHeight == Other.HalfHeight &&
+               HalfExtent == Other.HalfExtent;
+    }
+
     static FCollisionShape MakeSphere(float InRadius)
     {
         FCollisionShape Shape;
