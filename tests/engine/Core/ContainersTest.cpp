@@ -46,6 +46,36 @@ TEST(ArrayTest, ScriptArrayViewSharesTheStorage)
     EXPECT_EQ(Pointers[0], nullptr);
 }
 
+TEST(MemoryTest, LargeBlocksStartOnACacheLine)
+{
+    // Sizes just under, at and past the threshold, and not multiples of a line.
+    for (const SIZE_T Size :
+         {SIZE_T(1), SIZE_T(24), SIZE_T(1023), SIZE_T(1024), SIZE_T(1000 * 48 + 8), SIZE_T(3 << 20)})
+    {
+        uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+        ASSERT_NE(Block, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(Block) % (Size >= 1024 ? 64 : 16), 0u) << Size;
+        // The whole block is usable.
+        FMemory::Memzero(Block, Size);
+        Block[Size - 1] = 1;
+        FMemory::Free(Block);
+    }
+    // A grown array of line-sized records keeps its storage on a line.
+    struct FLine
+    {
+        uint8 Bytes[64];
+    };
+    TArray<FLine> Lines;
+    for (int32 I = 0; I < 100; ++I)
+    {
+        Lines.AddDefaulted();
+        if (Lines.Num() * sizeof(FLine) >= 1024)
+        {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(Lines.GetData()) % 64, 0u) << Lines.Num();
+        }
+    }
+}
+
 TEST(ArrayDeathTest, OutOfBoundsIsFatal)
 {
     TArray<int32> A = {1};

@@ -9,7 +9,8 @@
 
 struct FMemory
 {
-    // At least 16-byte aligned (the platform allocator's guarantee). Returns null only for a zero size.
+    // At least 16-byte aligned (the platform allocator's guarantee), and blocks of a kilobyte or more on a 64-byte
+    // cache line. Returns null only for a zero size.
     static void* Malloc(SIZE_T Size);
     static void Free(void* Ptr);
     static void* Memzero(void* Dest, SIZE_T Count) { return std::memset(Dest, 0, Count); }

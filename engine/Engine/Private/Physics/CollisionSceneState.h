@@ -12,24 +12,28 @@
 #include <emmintrin.h>
 #endif
 
-// A body's slot. What moving a body and testing it against a query touch comes first, the description last.
+// A body's slot. What testing a body against a query reads (its id and the round part of its placed shape) lies in
+// the slot's first cache line (a large array's storage starts on one, and a slot is five lines long), then what
+// moving it touches, the description last.
 struct FBodySlot
 {
     // InvalidBodyId while the slot is free.
     FBodyId Id = InvalidBodyId;
     // Raised each time the slot is reused, so that the id of a removed body never names its successor.
     uint32 Serial = 0;
-    FBroadPhaseProxy Proxy;
     // Core (and the bounds in the query data) lag behind the description: a moving body that takes part in no
     // query is not filed anywhere, so moving it costs nothing until someone asks for its shape.
     bool bPlacementStale = false;
     // The shape placed in the world.
     FCollisionCore Core;
+    FBroadPhaseProxy Proxy;
     FBodyDesc Desc;
+    uint8 LinePadding[8] = {};
 };
+static_assert(sizeof(FBodySlot) == 5 * 64, "a body slot is five cache lines long");
 
 // What a query reads of every candidate the broadphase offers, kept apart from the rest of the body so that
-// turning a candidate away costs one small read: the body's bounds (its shape's, with
+// turning a candidate away costs one read of one cache line: the body's bounds (its shape's, with
 // CollisionTolerance::BoundsMargin added), the mark of the last query that saw it, and what filters test.
 struct FBodyQueryData
 {
@@ -43,6 +47,7 @@ struct FBodyQueryData
     bool bQueryEnabled = false;
     // Two bits per channel.
     uint64 PackedResponses = 0;
+    uint8 LinePadding[16] = {};
 
     FBox GetBounds() const { return FBox(BoundsMin, BoundsMax); }
     bool BoundsMeet(const FBox& Box) const
@@ -64,6 +69,7 @@ struct FBodyQueryData
     // Copies the filter settings of a body's description.
     void SetFilter(const FBodyDesc& Desc);
 };
+static_assert(sizeof(FBodyQueryData) == 64, "a body's query data is one cache line long");
 
 struct FCollisionScene::FImpl
 {
@@ -170,9 +176,9 @@ struct FCollisionScene::FImpl
     // bodies only), of a type in TypeMask whose bounds meet Bounds; when bBlockingOnly, moving bodies that block no
     // channel are left out (the caller's filter would turn them away).
     //
-    // Candidates are gathered in small batches and the memory that testing them reads (their query data and placed
-    // shapes, scattered over the slots) is asked for before the first of the batch is tested, so the waits for it
-    // overlap; they are tested in the order they came, as one by one.
+    // Candidates are gathered in small batches and the memory that testing them reads (their query data, then the
+    // placed shapes of those whose bounds meet, scattered over the slots) is asked for before the first of the
+    // batch is tested, so the waits for it overlap; they are visited in the order they came, as one by one.
     template <typename FVisit>
     void VisitBounds(const FBox& Bounds, const FCollisionQueryFilter& Filter, uint32 TypeMask, bool bBlockingOnly,
                      FVisit&& Visit)
@@ -186,15 +192,22 @@ struct FCollisionScene::FImpl
             for (int32 I = 0; I < NumInBatch; ++I)
             {
                 __builtin_prefetch(&QueryData.GetData()[Batch[I]]);
-                __builtin_prefetch(&Slots.GetData()[Batch[I]].Core);
             }
+            // Most candidates of a coarse cell lie beyond Bounds: only the slots of those whose bounds meet it are
+            // asked for, and they are visited after all are known.
+            int32 NumMet = 0;
             for (int32 I = 0; I < NumInBatch; ++I)
             {
                 const int32 SlotIndex = Batch[I];
                 if (QueryData.GetData()[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
                 {
-                    Visit(SlotIndex);
+                    __builtin_prefetch(&Slots.GetData()[SlotIndex]);
+                    Batch[NumMet++] = SlotIndex;
                 }
+            }
+            for (int32 I = 0; I < NumMet; ++I)
+            {
+                Visit(Batch[I]);
             }
             NumInBatch = 0;
         };
