@@ -662,6 +662,14 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
         return true;
     }
 
+    // The move updates the transforms of the actor's components after the sweep: they are asked for first.
+    if (const AActor* Owner = GetOwner(); Owner && !AttachParent)
+    {
+        for (const UActorComponent* Component : Owner->GetComponents())
+        {
+            USceneComponent::PrefetchForUpdate(Component);
+        }
+    }
     const FVector Start = ComponentToWorld.GetLocation();
     FHitResult Hit;
     const bool bHit = SweepShape(Start, Delta, NewRotation.Quaternion(), Hit);

@@ -185,18 +185,27 @@ void USceneComponent::UpdateComponentToWorld(bool bSkipPhysicsMove)
     UpdateChildTransforms(bSkipPhysicsMove);
 }
 
+void USceneComponent::PrefetchForUpdate(const UObject* Component)
+{
+    // What an update reads of a component: its scene component part and, of a primitive, the members laid out
+    // right after it (its body and overlap state).
+    constexpr uintptr_t CacheLineBytes = 64;
+    constexpr uintptr_t UpdateReadBytes = sizeof(USceneComponent) + 32;
+    const uintptr_t First = reinterpret_cast<uintptr_t>(Component) & ~(CacheLineBytes - 1);
+    const uintptr_t Last = reinterpret_cast<uintptr_t>(Component) + UpdateReadBytes - 1;
+    for (uintptr_t Line = First; Line <= Last; Line += CacheLineBytes)
+    {
+        __builtin_prefetch(reinterpret_cast<const void*>(Line));
+    }
+}
+
 void USceneComponent::UpdateChildTransforms(bool bSkipPhysicsMove)
 {
-    constexpr SIZE_T CacheLineBytes = 64;
     // A tree's components lie apart in memory: every child is fetched before the first is updated, so that
     // their cache misses overlap instead of coming one after another.
     for (USceneComponent* Child : AttachChildren)
     {
-        const uint8* Bytes = reinterpret_cast<const uint8*>(Child);
-        for (SIZE_T Offset = 0; Offset < sizeof(USceneComponent); Offset += CacheLineBytes)
-        {
-            __builtin_prefetch(Bytes + Offset);
-        }
+        PrefetchForUpdate(Child);
     }
     // Indexing, not iterating: a child's update may attach or detach (never this component's children, but
     // keep the loop safe regardless).

@@ -454,8 +454,14 @@ void UWorld::TickActors(float DeltaSeconds)
     {
         if (I + ActorAhead < NumActors && Actors[I + ActorAhead])
         {
-            __builtin_prefetch(Actors[I + ActorAhead]);
-            __builtin_prefetch(&Actors[I + ActorAhead]->TickableComponents);
+            // Every line of the actor's own members: the walk reads its flags, tick settings, component list,
+            // whether it has begun play and its life span.
+            constexpr uintptr_t CacheLineBytes = 64;
+            const uintptr_t Start = reinterpret_cast<uintptr_t>(Actors[I + ActorAhead]);
+            for (uintptr_t Line = Start & ~(CacheLineBytes - 1); Line < Start + sizeof(AActor); Line += CacheLineBytes)
+            {
+                __builtin_prefetch(reinterpret_cast<const void*>(Line));
+            }
         }
         if (I + ListAhead < NumActors && Actors[I + ListAhead])
         {

@@ -113,6 +113,58 @@ public:
     void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors) const;
     const TArray<FOverlapInfo>& GetOverlapInfos() const { return OverlappingComponents; }
 
+    // The members that a transform update and an overlap update read of every primitive of a moving tree, colliding
+    // or not, come first: they share the cache line after the scene component's own.
+private:
+    FBodyId BodyId = InvalidBodyId;
+    // The component moved while its collision was off, and its body was left where it was (nothing finds such a
+    // body); turning collision on places it.
+    bool bBodyPlacementStale = false;
+
+public:
+    // Overlap events are sent for this component (both components of a pair need it).
+    bool bGenerateOverlapEvents = true;
+    // Collision settings (ECollisionEnabled::Type, ECollisionChannel, one response per channel).
+    uint8 CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+    uint8 CollisionObjectType = ECC_WorldStatic;
+
+private:
+    TArray<FOverlapInfo> OverlappingComponents;
+    // Where the last overlap test placed this component's shape. While the shape stands where it stood (a sphere
+    // turned about its centre, a capsule about its axis, or a move of nothing) and no collision setting changed, the
+    // overlaps cannot have changed on this side: the other side's moves test them from there.
+    struct FOverlapPlacement
+    {
+        bool bValid = false;
+        FCollisionShape Shape;
+        FTransform Transform;
+    };
+    FOverlapPlacement LastOverlapPlacement;
+
+public:
+    FCollisionResponseContainer CollisionResponses;
+
+    // Then what a colliding primitive's move reads: its overlap test's memo, its body's offset, its sweep's filter.
+private:
+    // The bodies the last overlap test found, when it changed nothing. While a new test finds the same bodies, the
+    // overlap list was not changed from either side since (OverlapListSerial) and no body's collision settings
+    // changed (the scene's filter serial), the overlaps are what they were, and the components found need not be
+    // looked at again.
+    TArray<FBodyId> LastOverlapBodies;
+    uint32 LastOverlapListSerial = 0;
+    uint32 LastOverlapFilterSerial = 0;
+    bool bLastOverlapBodiesValid = false;
+    // Raised whenever OverlappingComponents changes.
+    uint32 OverlapListSerial = 0;
+    FVector BodyLocalCenter;
+    // The actors attached below this component's actor, which its sweeps skip: worked out again after the actor's
+    // attachment tree changed. An attached actor leaves the tree (its components detach) when it is destroyed, so
+    // the list never holds the id of an object that is gone.
+    TArray<int32> AttachedActorIds;
+    uint32 AttachedActorIdsSerial = 0;
+    bool bAttachedActorIdsValid = false;
+
+public:
     FComponentHitSignature OnComponentHit;
     FComponentBeginOverlapSignature OnComponentBeginOverlap;
     FComponentEndOverlapSignature OnComponentEndOverlap;
@@ -125,12 +177,6 @@ public:
     bool bOnlyOwnerSee = false;
     // Never drawn in the view of the player who owns the component's actor.
     bool bOwnerNoSee = false;
-    // Overlap events are sent for this component (both components of a pair need it).
-    bool bGenerateOverlapEvents = true;
-    // Collision settings (ECollisionEnabled::Type, ECollisionChannel, one response per channel).
-    uint8 CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-    uint8 CollisionObjectType = ECC_WorldStatic;
-    FCollisionResponseContainer CollisionResponses;
 
 protected:
     void OnRegister() override;
@@ -146,52 +192,18 @@ private:
     FTransform GetBodyTransform(const FVector& LocalCenter) const;
     void PushCollisionSettings();
 
-    FBodyId BodyId = InvalidBodyId;
-    FVector BodyLocalCenter;
-    // The component moved while its collision was off, and its body was left where it was (nothing finds such a
-    // body); turning collision on places it.
-    bool bBodyPlacementStale = false;
-    TArray<FOverlapInfo> OverlappingComponents;
     // The filter of this component's sweeps (bForSweep: the actors attached to it are skipped too) and overlap
     // tests, in scratch shared by all components: valid until the next call on any component.
     FCollisionQueryFilter& PrepareQueryFilter(bool bForSweep);
 
-    // Where the last overlap test placed this component's shape. While the shape stands where it stood (a sphere
-    // turned about its centre, a capsule about its axis, or a move of nothing) and no collision setting changed, the
-    // overlaps cannot have changed on this side: the other side's moves test them from there.
-    struct FOverlapPlacement
-    {
-        bool bValid = false;
-        FCollisionShape Shape;
-        FTransform Transform;
-    };
-    FOverlapPlacement LastOverlapPlacement;
     bool IsAtLastOverlapPlacement(const FCollisionShape& Shape, const FTransform& Transform) const;
 
     // Brings the overlaps of this component and everything attached below it up to date after a move: nothing to
     // do for a root whose tree's overlaps are current (USceneComponent::bOverlapsOfTreeCurrent).
     void UpdateOverlapsAfterMove();
 
-    // The actors attached below this component's actor, which its sweeps skip: worked out again after the actor's
-    // attachment tree changed. An attached actor leaves the tree (its components detach) when it is destroyed, so
-    // the list never holds the id of an object that is gone.
-    TArray<int32> AttachedActorIds;
-    uint32 AttachedActorIdsSerial = 0;
-    bool bAttachedActorIdsValid = false;
-
     // Reused by UpdateOverlaps, so that a component whose overlaps do not change allocates nothing.
     TArray<UPrimitiveComponent*> OverlapCurrentScratch;
-
-    // The bodies the last overlap test found, when it changed nothing. While a new test finds the same bodies, the
-    // overlap list was not changed from either side since (OverlapListSerial) and no body's collision settings
-    // changed (the scene's filter serial), the overlaps are what they were, and the components found need not be
-    // looked at again.
-    TArray<FBodyId> LastOverlapBodies;
-    uint32 LastOverlapListSerial = 0;
-    uint32 LastOverlapFilterSerial = 0;
-    bool bLastOverlapBodiesValid = false;
-    // Raised whenever OverlappingComponents changes.
-    uint32 OverlapListSerial = 0;
 
     // The last sweep of SweepShape that hit nothing or a static body, with its result. The same sweep again (the
     // same start, move, rotation and shape, to the bit) gives the same result while the static bodies, the

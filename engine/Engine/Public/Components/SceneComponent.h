@@ -93,6 +93,9 @@ public:
     // Recomputes the world transform from the parent chain, then updates whatever follows it (the collision body)
     // and the attached children.
     void UpdateComponentToWorld(bool bSkipPhysicsMove = false);
+    // Asks for the memory that an update of its world transform reads of a component (a hint: nothing is read),
+    // ahead of work that comes first, so that the misses of a tree's components overlap with it.
+    static void PrefetchForUpdate(const UObject* Component);
 
     // The other objects of this component's outer (its actor's components): an actor's constructor may set a
     // component's parent directly, before either is registered and the parent lists its children.
