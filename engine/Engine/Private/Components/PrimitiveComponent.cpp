@@ -578,14 +578,31 @@ FCollisionQueryFilter& UPrimitiveComponent::PrepareQueryFilter(bool bForSweep)
         const uint32 Serial = Owner->GetAttachmentSerial();
         if (!bAttachedActorIdsValid || AttachedActorIdsSerial != Serial)
         {
-            AttachedActorIds.Reset();
-            AddAttachedActorIds(*Owner->GetRootComponent(), Owner, AttachedActorIds);
+            // Nothing runs while the tree is walked, so one scratch list serves every component.
+            static TArray<int32>& Ids = *new TArray<int32>();
+            Ids.Reset();
+            AddAttachedActorIds(*Owner->GetRootComponent(), Owner, Ids);
+            NumAttachedActorIds = Ids.Num();
+            AttachedActorIdsOverflow.Reset();
+            for (int32 I = 0; I < Ids.Num(); ++I)
+            {
+                if (I < NumInlineAttachedActorIds)
+                {
+                    InlineAttachedActorIds[I] = Ids[I];
+                }
+                else
+                {
+                    AttachedActorIdsOverflow.Add(Ids[I]);
+                }
+            }
             AttachedActorIdsSerial = Serial;
             bAttachedActorIdsValid = true;
         }
-        for (const int32 Id : AttachedActorIds)
+        for (int32 I = 0; I < NumAttachedActorIds; ++I)
         {
-            QueryFilterScratch.IgnoredOwnerIds.AddUnique(Id);
+            QueryFilterScratch.IgnoredOwnerIds.AddUnique(I < NumInlineAttachedActorIds
+                                                             ? InlineAttachedActorIds[I]
+                                                             : AttachedActorIdsOverflow[I - NumInlineAttachedActorIds]);
         }
     }
     QueryFilterScratch.IgnoredBodies.Reset();
@@ -662,13 +679,11 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
         return true;
     }
 
-    // The move updates the transforms of the actor's components after the sweep: they are asked for first.
-    if (const AActor* Owner = GetOwner(); Owner && !AttachParent)
+    // The move updates the transforms of the components attached to this one after the sweep: they are asked
+    // for first.
+    for (const USceneComponent* Child : AttachChildren)
     {
-        for (const UActorComponent* Component : Owner->GetComponents())
-        {
-            USceneComponent::PrefetchForUpdate(Component);
-        }
+        PrefetchForUpdate(Child);
     }
     const FVector Start = ComponentToWorld.GetLocation();
     FHitResult Hit;

@@ -159,8 +159,12 @@ private:
     FVector BodyLocalCenter;
     // The actors attached below this component's actor, which its sweeps skip: worked out again after the actor's
     // attachment tree changed. An attached actor leaves the tree (its components detach) when it is destroyed, so
-    // the list never holds the id of an object that is gone.
-    TArray<int32> AttachedActorIds;
+    // the list never holds the id of an object that is gone. The first few ids are kept here, beside the serial
+    // that a sweep reads with them (an actor mostly carries a weapon or two); the rest in AttachedActorIdsOverflow.
+    static constexpr int32 NumInlineAttachedActorIds = 3;
+    int32 NumAttachedActorIds = 0;
+    int32 InlineAttachedActorIds[NumInlineAttachedActorIds] = {};
+    TArray<int32> AttachedActorIdsOverflow;
     uint32 AttachedActorIdsSerial = 0;
     bool bAttachedActorIdsValid = false;
 
