@@ -71,6 +71,39 @@ struct FBodyQueryData
 };
 static_assert(sizeof(FBodyQueryData) == 64, "a body's query data is one cache line long");
 
+// A query's bounds, ready to be tested against those of many candidates: at random whether a candidate's meet them,
+// so the test is worked out for the three axes at once, with one branch on the answer instead of one per axis (the
+// same answer as FBodyQueryData::BoundsMeet, false where a coordinate is not a number).
+struct FQueryBounds
+{
+#if defined(__SSE2__)
+    __m128 Min;
+    __m128 Max;
+
+    explicit FQueryBounds(const FBox& Box)
+        : Min(_mm_setr_ps(Box.Min.X, Box.Min.Y, Box.Min.Z, 0.0f)),
+          Max(_mm_setr_ps(Box.Max.X, Box.Max.Y, Box.Max.Z, 0.0f))
+    {
+    }
+    bool Meet(const FBodyQueryData& Data) const
+    {
+        // Each load takes the member after the corner into its fourth lane, which the mask leaves out.
+        const __m128 DataMin = _mm_loadu_ps(&Data.BoundsMin.X);
+        const __m128 DataMax = _mm_loadu_ps(&Data.BoundsMax.X);
+        const __m128 Meets = _mm_and_ps(_mm_cmple_ps(DataMin, Max), _mm_cmple_ps(Min, DataMax));
+        return (_mm_movemask_ps(Meets) & 7) == 7;
+    }
+#else
+    FBox Box;
+
+    explicit FQueryBounds(const FBox& InBox) : Box(InBox) {}
+    bool Meet(const FBodyQueryData& Data) const
+    {
+        return Data.BoundsMeet(Box);
+    }
+#endif
+};
+
 struct FCollisionScene::FImpl
 {
     // A body id is its slot index in the low bits and the slot's serial above them.
@@ -184,6 +217,7 @@ struct FCollisionScene::FImpl
                      FVisit&& Visit)
     {
         BeginQuery();
+        const FQueryBounds QueryBounds(Bounds);
         constexpr int32 BatchSize = 64;
         int32 Batch[BatchSize];
         int32 NumInBatch = 0;
@@ -199,7 +233,7 @@ struct FCollisionScene::FImpl
             for (int32 I = 0; I < NumInBatch; ++I)
             {
                 const int32 SlotIndex = Batch[I];
-                if (QueryData.GetData()[SlotIndex].BoundsMeet(Bounds) && FirstVisit(SlotIndex))
+                if (QueryBounds.Meet(QueryData.GetData()[SlotIndex]) && FirstVisit(SlotIndex))
                 {
                     __builtin_prefetch(&Slots.GetData()[SlotIndex]);
                     Batch[NumMet++] = SlotIndex;
