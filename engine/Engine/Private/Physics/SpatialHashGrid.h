@@ -68,10 +68,11 @@ public:
 private:
     // A slot of the table: a cell with its coordinates and items, or free (NumItems < 0). The first few items live
     // in the slot itself, so looking up a cell of a sparse world reads one slot (rarely the next few) and nothing
-    // else; crowded cells keep the rest in Overflow.
+    // else; crowded cells keep the rest in Overflow. A slot is one cache line long, and a large table's storage
+    // starts on a line, so a slot is one line read.
     struct FCell
     {
-        static constexpr int32 NumInline = 4;
+        static constexpr int32 NumInline = 8;
 
         FCellCoord Coord;
         int32 NumItems = -1;
@@ -84,6 +85,7 @@ private:
         // Removes Item, moving the last item into its place.
         void Remove(int32 Item);
     };
+    static_assert(sizeof(FCell) == 64, "a table slot is one cache line long");
 
     // Coord lies in Occupied.
     template <typename FVisit>
