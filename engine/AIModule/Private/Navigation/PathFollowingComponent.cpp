@@ -47,7 +47,8 @@ FCollisionExtent GetCollisionExtent(const AActor* Actor)
     }
 }
 
-// The effective acceptance radius of Request for a pawn of collision radius PawnRadius.
+// The effective acceptance radius of Request for a pawn of collision radius PawnRadius: the given radius
+// (DefaultAcceptanceRadius when negative) plus, with bStopOnOverlap, the pawn's and the goal actor's collision radii.
 float EffectiveAcceptanceRadius(float PawnRadius, const FAIMoveRequest& Request)
 {
     float Radius =
@@ -96,16 +97,6 @@ FVector UPathFollowingComponent::GetGoalLocation() const
 {
     const AActor* Goal = GoalActor.Get();
     return Goal ? Goal->GetActorLocation() : GoalLocation;
-}
-
-float UPathFollowingComponent::GetEffectiveAcceptanceRadius(const APawn* Pawn, const FAIMoveRequest& Request)
-{
-    return EffectiveAcceptanceRadius(GetCollisionExtent(Pawn).Radius, Request);
-}
-
-bool UPathFollowingComponent::IsPawnAt(const APawn* Pawn, const FVector& Goal, float Radius)
-{
-    return Pawn && IsAt(Pawn->GetActorLocation(), GetCollisionExtent(Pawn).HalfHeight, Goal, Radius);
 }
 
 bool UPathFollowingComponent::FindPathTo(const FVector& Start, const FVector& Goal, bool bInUsePathfinding,

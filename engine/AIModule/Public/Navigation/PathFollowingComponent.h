@@ -124,12 +124,6 @@ public:
     const TArray<FVector>& GetPath() const { return Path; }
     int32 GetNextPathIndex() const { return NextPathIndex; }
 
-    // The effective acceptance radius for Request with Pawn: the given radius (DefaultAcceptanceRadius when
-    // negative) plus, with bStopOnOverlap, the pawn's and the goal actor's collision radii.
-    static float GetEffectiveAcceptanceRadius(const APawn* Pawn, const FAIMoveRequest& Request);
-    // Whether Pawn is within Radius of Goal (horizontally, vertically within its half height plus Radius).
-    static bool IsPawnAt(const APawn* Pawn, const FVector& Goal, float Radius);
-
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
 private:

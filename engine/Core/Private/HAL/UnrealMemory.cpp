@@ -10,7 +10,6 @@ void* FMemory::Malloc(SIZE_T Size)
     }
     // A large block starts on a cache line, so that the elements of an array of line-sized records (read one at a
     // time, at random) each sit in one line.
-    constexpr SIZE_T CacheLineBytes = 64;
     constexpr SIZE_T LargeBlockBytes = 1024;
     void* Ptr = Size >= LargeBlockBytes
                     ? std::aligned_alloc(CacheLineBytes, (Size + CacheLineBytes - 1) / CacheLineBytes * CacheLineBytes)

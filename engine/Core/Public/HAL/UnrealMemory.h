@@ -13,6 +13,18 @@ struct FMemory
     // cache line. Returns null only for a zero size.
     static void* Malloc(SIZE_T Size);
     static void Free(void* Ptr);
+    // The size of a cache line, bytes.
+    static constexpr SIZE_T CacheLineBytes = 64;
+    // Asks for every cache line that the Bytes at Address lie in (a hint: nothing is read), ahead of work that will
+    // read them, so that their misses overlap with what comes first.
+    static void PrefetchRange(const void* Address, SIZE_T Bytes)
+    {
+        const uintptr_t Start = reinterpret_cast<uintptr_t>(Address);
+        for (uintptr_t Line = Start & ~uintptr_t(CacheLineBytes - 1); Line < Start + Bytes; Line += CacheLineBytes)
+        {
+            __builtin_prefetch(reinterpret_cast<const void*>(Line));
+        }
+    }
     static void* Memzero(void* Dest, SIZE_T Count) { return std::memset(Dest, 0, Count); }
     static void* Memcpy(void* Dest, const void* Src, SIZE_T Count) { return std::memcpy(Dest, Src, Count); }
     static void* Memmove(void* Dest, const void* Src, SIZE_T Count) { return std::memmove(Dest, Src, Count); }

@@ -189,14 +189,7 @@ void USceneComponent::PrefetchForUpdate(const UObject* Component)
 {
     // What an update reads of a component: its scene component part and, of a primitive, the members laid out
     // right after it (its body and overlap state).
-    constexpr uintptr_t CacheLineBytes = 64;
-    constexpr uintptr_t UpdateReadBytes = sizeof(USceneComponent) + 32;
-    const uintptr_t First = reinterpret_cast<uintptr_t>(Component) & ~(CacheLineBytes - 1);
-    const uintptr_t Last = reinterpret_cast<uintptr_t>(Component) + UpdateReadBytes - 1;
-    for (uintptr_t Line = First; Line <= Last; Line += CacheLineBytes)
-    {
-        __builtin_prefetch(reinterpret_cast<const void*>(Line));
-    }
+    FMemory::PrefetchRange(Component, sizeof(USceneComponent) + 32);
 }
 
 void USceneComponent::UpdateChildTransforms(bool bSkipPhysicsMove)

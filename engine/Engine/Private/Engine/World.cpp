@@ -456,12 +456,7 @@ void UWorld::TickActors(float DeltaSeconds)
         {
             // Every line of the actor's own members: the walk reads its flags, tick settings, component list,
             // whether it has begun play and its life span.
-            constexpr uintptr_t CacheLineBytes = 64;
-            const uintptr_t Start = reinterpret_cast<uintptr_t>(Actors[I + ActorAhead]);
-            for (uintptr_t Line = Start & ~(CacheLineBytes - 1); Line < Start + sizeof(AActor); Line += CacheLineBytes)
-            {
-                __builtin_prefetch(reinterpret_cast<const void*>(Line));
-            }
+            FMemory::PrefetchRange(Actors[I + ActorAhead], sizeof(AActor));
         }
         if (I + ListAhead < NumActors && Actors[I + ListAhead])
         {

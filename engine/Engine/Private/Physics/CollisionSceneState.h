@@ -30,7 +30,7 @@ struct FBodySlot
     FBodyDesc Desc;
     uint8 LinePadding[8] = {};
 };
-static_assert(sizeof(FBodySlot) == 5 * 64, "a body slot is five cache lines long");
+static_assert(sizeof(FBodySlot) == 5 * FMemory::CacheLineBytes, "a body slot is five cache lines long");
 
 // What a query reads of every candidate the broadphase offers, kept apart from the rest of the body so that
 // turning a candidate away costs one read of one cache line: the body's bounds (its shape's, with
@@ -69,7 +69,7 @@ struct FBodyQueryData
     // Copies the filter settings of a body's description.
     void SetFilter(const FBodyDesc& Desc);
 };
-static_assert(sizeof(FBodyQueryData) == 64, "a body's query data is one cache line long");
+static_assert(sizeof(FBodyQueryData) == FMemory::CacheLineBytes, "a body's query data is one cache line long");
 
 // A query's bounds, ready to be tested against those of many candidates: at random whether a candidate's meet them,
 // so the test is worked out for the three axes at once, with one branch on the answer instead of one per axis (the

@@ -85,7 +85,7 @@ private:
         // Removes Item, moving the last item into its place.
         void Remove(int32 Item);
     };
-    static_assert(sizeof(FCell) == 64, "a table slot is one cache line long");
+    static_assert(sizeof(FCell) == FMemory::CacheLineBytes, "a table slot is one cache line long");
 
     // Coord lies in Occupied.
     template <typename FVisit>
